@@ -18,7 +18,8 @@
 #include "content/lobby/lobby_scene.h"
 #include "content/match/match_scene_builder.h"
 #include "lobby/lobby_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -57,9 +58,9 @@ LobbyManager* Lobby() {
     return go ? go->GetComponent<LobbyManager>() : nullptr;
 }
 
-V2KorvelGameManager* Match() {
+V2MatchView* Match() {
     GameObject* go = GameObject::Find("V2KorvelGameManager");
-    return go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+    return go ? go->GetComponent<V2MatchView>() : nullptr;
 }
 
 bool LobbyReady() {
@@ -118,19 +119,19 @@ void LobbyMemory(benchmark::State& state) {
             Lobby()->EnterVersusAI(false, false);
             if (!until(
                     [] {
-                        V2KorvelGameManager* gm = Match();
-                        return gm && gm->IsGameStarted;
+                        V2MatchView* gm = Match();
+                        return gm && gm->IsStarted();
                     },
                     60))
                 return state.SkipWithError("the match did not start");
             frames(30);
             // The game ends as a last shot would end it: this seat won.
-            V2KorvelGameManager* gm = Match();
+            V2MatchView* gm = Match();
             using R = QuendraNetwork::PlayerGameResultType;
-            gm->GamePlayerManager->ThisPlayer()->PlayerGameResult = R::Win;
-            gm->GamePlayerManager->OtherPlayer()->PlayerGameResult = R::Lost;
-            gm->ReportGameResult();
-            IngameUIManager* hub = gm->IngameUIManager.Get();
+            gm->Players()->ThisPlayer()->PlayerGameResult = R::Win;
+            gm->Players()->OtherPlayer()->PlayerGameResult = R::Lost;
+            gm->Commands().ReportGameResult();
+            IngameUIManager* hub = gm->Interface().Get();
             if (!until([hub] { return hub->MatchResultPanel->IsVisible(); }, 60))
                 return state.SkipWithError("no result");
             frames(30);

@@ -6,7 +6,7 @@
 
 #include "bench_settings.h"
 #include "content/match/local_match_launcher.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "opponents/eight_ball_agent.h"
 #include "opponents/three_cushion_agent.h"
 #include "platform/engine/engine.h"
@@ -25,7 +25,7 @@ struct BenchMatch {
     Quendra::Engine engine{Quendra::EngineSettings{Quendra::PhysicsSettings::kFixedStep, 8, 1.0f}};
     Quendra::EngineScope current{engine};
     Quendra::PhysicsScene physics{engine};
-    Quendra::V2KorvelGameManager* gm = nullptr;
+    Quendra::V2MatchView* gm = nullptr;
 
     explicit BenchMatch(QuendraService::GameType game) {
         using namespace Quendra;
@@ -33,10 +33,10 @@ struct BenchMatch {
         options.TheMatchType = QuendraService::MatchType::VersusAI;
         options.TheGameType = game;
         LocalMatchLauncher::Launch(options);
-        for (int i = 0; i < 2000 && !(gm && gm->IsGameStarted && gm->WhiteBall); ++i) {
+        for (int i = 0; i < 2000 && !(gm && gm->IsStarted() && gm->CueBall()); ++i) {
             engine.Step(PhysicsSettings::kFixedStep);
             const GameObject* o = GameObject::Find("V2KorvelGameManager");
-            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+            gm = o ? o->GetComponent<V2MatchView>() : nullptr;
         }
     }
 };

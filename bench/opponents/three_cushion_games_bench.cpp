@@ -12,7 +12,7 @@
 #include "bench_settings.h"
 #include "content/match/local_match_launcher.h"
 #include "match/v2_carom_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "opponents/three_cushion_agent.h"
@@ -53,17 +53,17 @@ void PlayGame(std::uint64_t seed, Tally& tally) {
     EngineScope current{engine};
     PhysicsScene physics{engine};
     LocalMatchLauncher::Launch(options);
-    V2KorvelGameManager* gm = nullptr;
-    for (int i = 0; i < 2000 && !(gm && gm->IsGameStarted && gm->WhiteBall); ++i) {
+    V2MatchView* gm = nullptr;
+    for (int i = 0; i < 2000 && !(gm && gm->IsStarted() && gm->CueBall()); ++i) {
         engine.Step(PhysicsSettings::kFixedStep);
         const GameObject* o = GameObject::Find("V2KorvelGameManager");
-        gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
+        gm = o ? o->GetComponent<V2MatchView>() : nullptr;
     }
     ++tally.Games;
     if (!gm) return;
     int innings = 1;
     EventConnection countInnings;
-    if (auto* carom = dynamic_cast<V2CaromRules*>(gm->GameRules.get()))
+    if (auto* carom = dynamic_cast<V2CaromRules*>(gm->Rules()))
         countInnings = carom->OnTurnPassed.Add([&innings] { ++innings; });
     Random shift(seed);
     for (const auto& ball : gm->Balls())
@@ -77,8 +77,7 @@ void PlayGame(std::uint64_t seed, Tally& tally) {
         tally.Decisions += agent->DecisionCount;
         tally.DecisionSeconds += agent->DecisionCpuTotal;
     }
-    if (gm->GamePlayerManager)
-        tally.Points += gm->GamePlayerManager->ThisPlayer()->Points + gm->GamePlayerManager->OtherPlayer()->Points;
+    if (gm->Players()) tally.Points += gm->Players()->ThisPlayer()->Points + gm->Players()->OtherPlayer()->Points;
     tally.Innings += innings;
     WebApiConnection::IsOfflineModeEnabled = false;
 }

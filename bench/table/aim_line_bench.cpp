@@ -28,7 +28,7 @@ void AimLinePassWith16Balls(benchmark::State& state) {
     const TableLayout layout = TableLayouts::EightBall();
     gm->SetGameType(layout.Game);
     GameObject* table = TableSceneBuilder::Build(layout);
-    gm->IsPractice = true;
+    gm->SetKind(V2MatchKind::Practice);
 
     auto* marker = GameObject::Create("Marker")->AddComponent<SynchronizedCollisionMarker>();
     marker->SimulatedMarker = Ref<Transform>(GameObject::Create("SimulatedMarker")->GetTransform());

@@ -2,7 +2,8 @@
 
 #include "match/free_debug_cam.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "modes/challenge_tools/test_client_ingame.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -13,13 +14,13 @@
 namespace Quendra {
 
 bool DeveloperMatchTools::AttachIfMissing() {
-    V2KorvelGameManager* gm = Object::FindObjectOfType<V2KorvelGameManager>();
-    if (!gm || gm->TestClient) return gm != nullptr;
+    V2MatchView* gm = Object::FindObjectOfType<V2MatchView>();
+    if (!gm || gm->DeveloperHarness()) return gm != nullptr;
     return Attach(*gm);
 }
 
-bool DeveloperMatchTools::Attach(V2KorvelGameManager& gm) {
-    V2CameraManager* cameras = gm.GameCameraManager.Get();
+bool DeveloperMatchTools::Attach(V2MatchView& gm) {
+    V2CameraManager* cameras = gm.Cameras();
     const Camera* current = cameras ? cameras->GetCurrentCamera() : nullptr;
     if (!cameras || !current) return false;
     GameObject* freeObject = GameObject::Create("TestClientFreeCam");
@@ -37,7 +38,7 @@ bool DeveloperMatchTools::Attach(V2KorvelGameManager& gm) {
     cameras->TestClientFreeCam = Ref<Camera>(free);
     // The harness registers itself with the match when it starts.
     auto* harness = GameObject::Create("TestClientIngame")->AddComponent<TestClientIngame>();
-    gm.TestClient = Ref<KorvelBehaviour>(harness);
+    gm.Commands().SetDeveloperHarness(harness);
     return true;
 }
 
@@ -50,11 +51,11 @@ DeveloperMatchTools::Watch::~Watch() = default;
 void DeveloperMatchTools::Watch::Frame() {
     if (mLook) {
         mLook = false;
-        mMatch = Ref<V2KorvelGameManager>(Object::FindObjectOfType<V2KorvelGameManager>());
+        mMatch = Ref<V2MatchView>(Object::FindObjectOfType<V2MatchView>());
     }
-    V2KorvelGameManager* gm = mMatch.Get();
+    V2MatchView* gm = mMatch.Get();
     if (!gm) return;
-    if (gm->TestClient || Attach(*gm)) mMatch = nullptr;
+    if (gm->DeveloperHarness() || Attach(*gm)) mMatch = nullptr;
 }
 
 } // namespace Quendra

@@ -5,7 +5,7 @@
 namespace Quendra {
 
 class Engine;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The developer switch's match tools: the in-match harness with its shortcuts (0 the room tour, 7 the cue,
 // 8 the interface, 9 full screen, left Alt the free camera, Z/X/C the picture quality) and the free
@@ -14,7 +14,7 @@ struct DeveloperMatchTools {
     // Gives the match in the scene its tools unless it has them; false when there is no match or no
     // camera manager yet. Safe to call every frame: a reloaded match scene gets its own.
     static bool AttachIfMissing();
-    static bool Attach(V2KorvelGameManager& gm);
+    static bool Attach(V2MatchView& gm);
 
     // A developer's window: every match it shows gets its tools. The match is looked for once after each
     // scene load, not every frame, and given its tools on the first frame its cameras are up.
@@ -31,7 +31,7 @@ struct DeveloperMatchTools {
         Engine& mEngine;
         EventConnection mLoaded;
         bool mLook = true;
-        Ref<V2KorvelGameManager> mMatch;
+        Ref<V2MatchView> mMatch;
     };
 };
 

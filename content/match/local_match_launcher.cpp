@@ -20,7 +20,8 @@
 #include "opponents/korvel_agent_builder.h"
 #include "opponents/carom_trial_table.h"
 #include "match/v2_i_game_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_setup.h"
 #include "realtime/v2_multi_session_client.h"
@@ -87,17 +88,17 @@ std::shared_ptr<QuendraService::UserData> LocalPlayer() {
 bool gLivePacing = false;
 
 // A live session that ended without a game over (the rejoin was refused, the link given up).
-bool LiveSessionEnded(const V2KorvelGameManager& gm) {
-    const V2MultiSessionClient* session = gm.ClientConnection.Get();
-    return gLivePacing && !gm.IsGameOver && session && session->IsSessionOver();
+bool LiveSessionEnded(const V2MatchView& gm) {
+    const V2MultiSessionClient* session = gm.Session();
+    return gLivePacing && !gm.IsOver() && session && session->IsSessionOver();
 }
 
 // Nobody sits at a headless seat to answer the connection-problem box: the seat reconnects, as a
 // player who wants to finish the match would.
 void AnswerConnectionProblem() {
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
-    const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-    IngameUIManager* hub = gm ? gm->IngameUIManager.Get() : nullptr;
+    const V2MatchView* gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
+    IngameUIManager* hub = gm ? gm->Interface().Get() : nullptr;
     if (hub && hub->IsReconnectChoicePending()) {
         std::printf("Quendra live: the link dropped; reconnecting\n");
         hub->OnReconnectButtonPressed();
@@ -107,8 +108,8 @@ void AnswerConnectionProblem() {
 // Nor to answer the opponent's offer of an end score (carom games): the seat takes it.
 void AnswerScoreOffer() {
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
-    const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-    IngameUIManager* hub = gm ? gm->IngameUIManager.Get() : nullptr;
+    const V2MatchView* gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
+    IngameUIManager* hub = gm ? gm->Interface().Get() : nullptr;
     CaromMatchPanel* carom = hub ? hub->CaromPanel.Get() : nullptr;
     if (carom && carom->ActiveOffer()) {
         std::printf("Quendra live: the end score %d offered is taken\n", carom->OfferedScore());
@@ -132,10 +133,10 @@ bool StepUntil(Engine& engine, Done done, int limit) {
 Vector3 BodyPosition(const GameObject& ball) { return ball.GetComponent<Rigidbody>()->Position(); }
 
 // The ball the player on turn strikes: the white, or in carom that player's own ball.
-V2CueBall* ShooterBall(const V2KorvelGameManager& gm) {
-    if (gm.PocketlessGameType && gm.GamePlayerManager)
-        if (V2CueBall* own = gm.GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get()) return own;
-    return gm.WhiteBall.Get();
+V2CueBall* ShooterBall(const V2MatchView& gm) {
+    if (gm.PocketlessGameType && gm.Players())
+        if (V2CueBall* own = gm.Players()->CurrentPlayer()->PlayerCueBall.Get()) return own;
+    return gm.CueBall();
 }
 
 // A little of a person's unsteadiness, drawn from the seeded generator, so seeds play apart.
@@ -147,7 +148,7 @@ QuendraNetwork::HitBallData Unsteady(const V2CueBall& cue, Vector3 aim, float mi
 
 // Whether a ball of radius r rolls from `from` to `to` without touching a ball on the table other than
 // `ignore` and the striker.
-bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r, const GameObject* ignore,
+bool PathClear(const V2MatchView& gm, Vector3 from, Vector3 to, float r, const GameObject* ignore,
                const GameObject* striker) {
     const Vector3 d{to.x - from.x, 0.0f, to.z - from.z};
     const float length = d.Magnitude();
@@ -168,8 +169,7 @@ bool PathClear(const V2KorvelGameManager& gm, Vector3 from, Vector3 to, float r,
 // The headless player's pot: of every ball it may play and every pocket, the straightest clear ghost-ball
 // pot (the cue ball sent to the spot where it pushes the object ball towards the pocket); without one, a
 // clear straight hit on a ball it may play, else a hopeful one.
-std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& gm, const TableLayout& layout,
-                                                     bool judged) {
+std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2MatchView& gm, const TableLayout& layout, bool judged) {
     V2CueBall* cueBall = ShooterBall(gm);
     if (!cueBall) return std::nullopt;
     // Cuts thinner than this miss more often than they pot.
@@ -183,7 +183,7 @@ std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& 
     for (const auto& b : gm.Balls()) {
         const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
         if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable) continue;
-        if (judged && gm.GameRules && !gm.GameRules->CanHitBall(b.Get())) continue;
+        if (judged && gm.Rules() && !gm.Rules()->CanHitBall(b.Get())) continue;
         const Vector3 at = BodyPosition(*b);
         playable.push_back(at);
         if (!PathClear(gm, cue, at, r, b.Get(), striker)) continue;
@@ -215,9 +215,9 @@ std::optional<QuendraNetwork::HitBallData> ChoosePot(const V2KorvelGameManager& 
 // Carom and three-cushion: the seat tries shots at the object balls on a scratch copy of the table, as
 // the computer does, and plays the first that scores (else the last tried). The shown table, the turn's
 // rules and its clock hear nothing of the trials.
-std::optional<QuendraNetwork::HitBallData> ChooseCarom(V2KorvelGameManager& gm, const TableLayout& layout) {
+std::optional<QuendraNetwork::HitBallData> ChooseCarom(V2MatchView& gm, const TableLayout& layout) {
     V2CueBall* cueBall = ShooterBall(gm);
-    auto* rules = dynamic_cast<V2CaromRules*>(gm.GameRules.get());
+    auto* rules = dynamic_cast<V2CaromRules*>(gm.Rules());
     if (!cueBall || !rules) return std::nullopt;
     const Vector3 cue = cueBall->rigidbody()->Position();
     std::vector<QuendraNetwork::HitBallData> candidates;
@@ -267,7 +267,7 @@ std::optional<QuendraNetwork::HitBallData> ChooseCarom(V2KorvelGameManager& gm, 
     return chosen;
 }
 
-std::optional<QuendraNetwork::HitBallData> ChooseShot(V2KorvelGameManager& gm, const TableLayout& layout, bool judged) {
+std::optional<QuendraNetwork::HitBallData> ChooseShot(V2MatchView& gm, const TableLayout& layout, bool judged) {
     if (gm.PocketlessGameType && judged) return ChooseCarom(gm, layout);
     if (gm.PocketlessGameType) {
         // Practice: straight at the red.
@@ -298,14 +298,14 @@ bool PlaceInD(V2SnookerReposition& rep) {
 
 // Ball in hand: straight behind a ball it may play, in line with a pocket and clear both ways; else the
 // first free spot of a grid over the allowed area.
-bool PlaceCueBall(const V2KorvelGameManager& gm, V2EightballReposition& rep, const TableLayout& layout) {
+bool PlaceCueBall(const V2MatchView& gm, V2EightballReposition& rep, const TableLayout& layout) {
     const Vector3 lo = rep.RepositionBounds.Min(), hi = rep.RepositionBounds.Max();
     const float r = layout.BallRadius;
     auto inside = [&](Vector3 p) { return p.x > lo.x + r && p.x < hi.x - r && p.z > lo.z + r && p.z < hi.z - r; };
     for (const auto& b : gm.Balls()) {
         const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
         if (!ball || ball->IsCueBall() || ball->State() != BallState::OnTable ||
-            (gm.GameRules && !gm.GameRules->CanHitBall(b.Get())))
+            (gm.Rules() && !gm.Rules()->CanHitBall(b.Get())))
             continue;
         const Vector3 at = BodyPosition(*b);
         for (const TablePocket& pocket : layout.Pockets) {
@@ -339,27 +339,27 @@ struct AutoPlayTally {
 
 // Plays the match on its own, one shot per turn, until it ends or `maxShots` were played. A judged
 // match also places the cue ball in hand. False when play got stuck.
-bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher::Options& options, int maxShots,
-              bool judged, AutoPlayTally& tally, KorvelAgent* localAgent = nullptr) {
+bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options& options, int maxShots, bool judged,
+              AutoPlayTally& tally, KorvelAgent* localAgent = nullptr) {
     const TableLayout layout = TableLayouts::ForGame(options.TheGameType);
     // The tally is ours for this call only; the match goes on after it.
     EventScope counting;
     gm.BallPocketed.Add(counting, [&tally](GameObject*) { ++tally.Pocketed; });
     gm.CueBallPocketed.Add(counting, [&tally] { ++tally.CueLost; });
-    if (auto* carom = dynamic_cast<V2CaromRules*>(gm.GameRules.get()))
+    if (auto* carom = dynamic_cast<V2CaromRules*>(gm.Rules()))
         carom->OnTurnPassed.Add(counting, [&tally] { ++tally.InningsEnded; });
     constexpr int kTurnLimit = 30000;
     // Live: the opponent's turns are played in the other process.
-    const auto myTurn = [&] { return !gLivePacing || (gm.GamePlayerManager && gm.GamePlayerManager->IsItMyTurn()); };
+    const auto myTurn = [&] { return !gLivePacing || (gm.Players() && gm.Players()->IsItMyTurn()); };
     // The table stays for the whole match: its ball-in-hand area is looked up once, not every step.
-    const Ref<V2SnookerReposition> snookerArea(V2SnookerReposition::Of(gm));
-    while (tally.Shots < maxShots && !gm.IsGameOver) {
+    const Ref<V2SnookerReposition> snookerArea(gm.SnookerReposition());
+    while (tally.Shots < maxShots && !gm.IsOver()) {
         const bool ready = StepUntil(
             engine,
             [&] {
-                if (gm.IsGameOver || LiveSessionEnded(gm)) return true;
+                if (gm.IsOver() || LiveSessionEnded(gm)) return true;
                 if (!myTurn()) return false;
-                V2EightballReposition* rep = gm.EightballRep.Get();
+                V2EightballReposition* rep = gm.PoolReposition();
                 if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
                 V2SnookerReposition* inD = snookerArea.Get();
                 if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
@@ -368,9 +368,9 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
             },
             kTurnLimit);
         if (!ready) return false;
-        if (gm.IsGameOver || LiveSessionEnded(gm)) break;
+        if (gm.IsOver() || LiveSessionEnded(gm)) break;
         if (!myTurn()) continue;
-        if (V2EightballReposition* rep = gm.EightballRep.Get(); judged && rep && rep->IsActive()) {
+        if (V2EightballReposition* rep = gm.PoolReposition(); judged && rep && rep->IsActive()) {
             StepUntil(
                 engine, [] { return false; }, 4); // the cue ball's trip to its parking place
             if (!PlaceCueBall(gm, *rep, layout)) return false;
@@ -386,33 +386,33 @@ bool AutoPlay(Engine& engine, V2KorvelGameManager& gm, const LocalMatchLauncher:
         if (localAgent) {
             localAgent->BeginNormalTurn();
             if (!StepUntil(
-                    engine, [&] { return gm.IsGameOver || !gm.AreBallsResting; }, kTurnLimit))
+                    engine, [&] { return gm.IsOver() || !gm.AreBallsResting; }, kTurnLimit))
                 return false;
             continue;
         }
         const auto shot = ChooseShot(gm, layout, judged);
         if (!shot) return false;
-        gm.HitCueBall(*shot);
+        gm.Commands().HitCueBall(*shot);
     }
     // A session that ended (the rejoin refused) brings no more turns: nothing to wait for.
-    if (!gm.IsGameOver && !LiveSessionEnded(gm))
+    if (!gm.IsOver() && !LiveSessionEnded(gm))
         StepUntil(
             engine,
-            [&] { return gm.IsGameOver || LiveSessionEnded(gm) || (gm.IsAvailableToPlay() && gm.IsCueEnabled()); },
+            [&] { return gm.IsOver() || LiveSessionEnded(gm) || (gm.IsAvailableToPlay() && gm.IsCueEnabled()); },
             kTurnLimit);
     return true;
 }
 
-V2KorvelGameManager* StartedMatch(Engine& engine) {
+V2MatchView* StartedMatch(Engine& engine) {
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
-    V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    V2MatchView* gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
     if (!gm || !StepUntil(
-                   engine, [gm] { return gm->IsGameStarted && gm->WhiteBall; }, 2000))
+                   engine, [gm] { return gm->IsStarted() && gm->CueBall(); }, 2000))
         return nullptr;
     return gm;
 }
 
-int CountObjectBallsOnTable(const V2KorvelGameManager& gm) {
+int CountObjectBallsOnTable(const V2MatchView& gm) {
     int onTable = 0;
     for (const auto& b : gm.Balls())
         if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
@@ -424,7 +424,7 @@ int CountObjectBallsOnTable(const V2KorvelGameManager& gm) {
 // Practice has no end of its own: a few shots, then a summary.
 int PlayPractice(Engine& engine, const LocalMatchLauncher::Options& options) {
     constexpr int kShots = 3;
-    V2KorvelGameManager* gm = StartedMatch(engine);
+    V2MatchView* gm = StartedMatch(engine);
     if (!gm) {
         std::fprintf(stderr, "quendra: the practice match did not start\n");
         return 1;
@@ -445,31 +445,31 @@ int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
     // Snooker frames and three-cushion games run long: their seats score a few points a hundred shots.
     const int kMaxShots =
         options.TheGameType == GameType::Snooker || options.TheGameType == GameType::ThreeCushion ? 1500 : 400;
-    V2KorvelGameManager* gm = StartedMatch(engine);
-    if (!gm || !gm->GamePlayerManager) {
+    V2MatchView* gm = StartedMatch(engine);
+    if (!gm || !gm->Players()) {
         std::fprintf(stderr, "quendra: the hot-seat match did not start\n");
         return 1;
     }
     AutoPlayTally tally;
     const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
-    const auto result = gm->GamePlayerManager->GameResult();
-    const V2PlayerManager& players = *gm->GamePlayerManager;
+    const auto result = gm->Players()->GameResult();
+    const V2PlayerManager& players = *gm->Players();
     std::printf("Quendra hot-seat: %s, seed %llu, %d shots, %d balls pocketed, points %d-%d, game over %s, result %s\n",
                 std::string(EnumName(options.TheGameType)).c_str(), static_cast<unsigned long long>(options.Seed),
                 tally.Shots, tally.Pocketed, players.ThisPlayer()->Points, players.OtherPlayer()->Points,
-                gm->IsGameOver ? "yes" : "no", std::string(EnumName(result)).c_str());
+                gm->IsOver() ? "yes" : "no", std::string(EnumName(result)).c_str());
     if (!played)
         std::fprintf(stderr, "quendra: play got stuck in state %d (balls resting %s, cue %s)\n",
-                     gm->GameStateManager->CurrentState(), gm->AreBallsResting ? "yes" : "no",
+                     gm->States()->CurrentState(), gm->AreBallsResting ? "yes" : "no",
                      gm->IsCueEnabled() ? "on" : "off");
-    return gm->IsGameOver ? 0 : 1;
+    return gm->IsOver() ? 0 : 1;
 }
 
 // A match against the computer from the break to game over; with AiVsAi a second agent plays this seat.
 int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
     constexpr int kMaxShots = 400;
-    V2KorvelGameManager* gm = StartedMatch(engine);
-    if (!gm || !gm->GamePlayerManager) {
+    V2MatchView* gm = StartedMatch(engine);
+    if (!gm || !gm->Players()) {
         std::fprintf(stderr, "quendra: the versus-computer match did not start\n");
         return 1;
     }
@@ -482,46 +482,46 @@ int PlayVersusAI(Engine& engine, const LocalMatchLauncher::Options& options) {
     if (options.AiVsAi) {
         const KorvelAgentBuilder builder;
         localAgent = builder.BuildKorvelAgent(options.TheGameType, AgentDifficultyType::Medium, *gm->gameObject(),
-                                              gm->GamePlayerManager->ThisPlayer().get(), false);
+                                              gm->Players()->ThisPlayer().get(), false);
     }
     AutoPlayTally tally;
     const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally, localAgent);
     // The computer's shots happen between the local ones; count the balls it pocketed too.
-    const auto result = gm->GamePlayerManager->GameResult();
-    const V2PlayerManager& players = *gm->GamePlayerManager;
+    const auto result = gm->Players()->GameResult();
+    const V2PlayerManager& players = *gm->Players();
     std::printf(
         "Quendra versus computer%s: %s, seed %llu, %d local shots, %d balls pocketed, points %d-%d in %d innings, game "
         "over %s, "
         "result %s\n",
         options.AiVsAi ? " (computer against computer)" : "", std::string(EnumName(options.TheGameType)).c_str(),
         static_cast<unsigned long long>(options.Seed), tally.Shots, tally.Pocketed, players.ThisPlayer()->Points,
-        players.OtherPlayer()->Points, tally.InningsEnded + 1, gm->IsGameOver ? "yes" : "no",
+        players.OtherPlayer()->Points, tally.InningsEnded + 1, gm->IsOver() ? "yes" : "no",
         std::string(EnumName(result)).c_str());
     if (!played)
         std::fprintf(stderr, "quendra: play got stuck in state %d on the %s turn\n",
-                     gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1,
-                     gm->GamePlayerManager->IsItMyTurn() ? "local" : "computer's");
-    return gm->IsGameOver ? 0 : 1;
+                     gm->States() ? gm->States()->CurrentState() : -1,
+                     gm->Players()->IsItMyTurn() ? "local" : "computer's");
+    return gm->IsOver() ? 0 : 1;
 }
 
 // The live match's manager once its game started (or its session ended); none when it did not start.
-V2KorvelGameManager* StartedLiveMatch(Engine& engine) {
-    V2KorvelGameManager* gm = nullptr;
+V2MatchView* StartedLiveMatch(Engine& engine) {
+    V2MatchView* gm = nullptr;
     StepUntil(
         engine,
         [&] {
             const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
-            gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && ((gm->IsGameStarted && gm->WhiteBall) || LiveSessionEnded(*gm));
+            gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
+            return gm && ((gm->IsStarted() && gm->CueBall()) || LiveSessionEnded(*gm));
         },
         60000);
-    return gm && gm->IsGameStarted && gm->GamePlayerManager ? gm : nullptr;
+    return gm && gm->IsStarted() && gm->Players() ? gm : nullptr;
 }
 
 // After a game: asks for a rematch on the result panel as a player would, and waits until the new game
 // has loaded (true: the old match's objects are gone) or the opponent leaves instead (false).
-bool AskForRematch(Engine& engine, V2KorvelGameManager& gm) {
-    IngameUIManager* hub = gm.IngameUIManager.Get();
+bool AskForRematch(Engine& engine, V2MatchView& gm) {
+    IngameUIManager* hub = gm.Interface().Get();
     MatchResultPanel* panel = hub ? hub->MatchResultPanel.Get() : nullptr;
     if (!panel) return false;
     panel->OnRematchButtonClicked();
@@ -541,7 +541,7 @@ int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
     constexpr int kMaxShots = 400;
     for (int game = 1;; ++game) {
         // The other player may start a while later.
-        V2KorvelGameManager* gm = StartedLiveMatch(engine);
+        V2MatchView* gm = StartedLiveMatch(engine);
         if (!gm) {
             std::fprintf(stderr, "quendra: the live match did not start (is the game server at %s?)\n",
                          options.GameServer.c_str());
@@ -549,21 +549,21 @@ int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
         }
         AutoPlayTally tally;
         const bool played = AutoPlay(engine, *gm, options, kMaxShots, true, tally);
-        if (!gm->IsGameOver)
+        if (!gm->IsOver())
             StepUntil(
-                engine, [&] { return gm->IsGameOver || LiveSessionEnded(*gm); }, 60000);
+                engine, [&] { return gm->IsOver() || LiveSessionEnded(*gm); }, 60000);
         if (LiveSessionEnded(*gm)) {
             std::fprintf(stderr, "quendra: the live session ended before game over\n");
             return 1;
         }
-        const auto result = gm->GamePlayerManager->GameResult();
+        const auto result = gm->Players()->GameResult();
         // The points by seat, so both processes print the same figures for the same match.
         const auto points = [&](QuendraNetwork::ClientType seat) {
-            const auto player = gm->GamePlayerManager->GetPlayerWithType(seat);
+            const auto player = gm->Players()->GetPlayerWithType(seat);
             return player ? player->Points : 0;
         };
         // The result panel's figures of this player.
-        const IngameUIManager* hub = gm->IngameUIManager.Get();
+        const IngameUIManager* hub = gm->Interface().Get();
         const MatchResultPanel* panel = hub ? hub->MatchResultPanel.Get() : nullptr;
         const MatchResultPanelData figures = panel && panel->ResultData ? *panel->ResultData : MatchResultPanelData{};
         std::printf(
@@ -571,22 +571,18 @@ int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
             "%.1f (%+.1f), xp %d (%+d), game over %s, result %s, points %d-%d\n",
             std::string(EnumName(options.TheGameType)).c_str(), options.Room.c_str(),
             // The seat the game server gave this player.
-            gm->GamePlayerManager->ThisPlayer()->PlayerType == QuendraNetwork::ClientType::Player2 ? 2 : 1, game,
-            tally.Shots, tally.Pocketed,
-            gm->WebConnection.Get() && gm->WebConnection.Get()->PlayerData &&
-                    gm->WebConnection.Get()->PlayerData->LastGameBreak
-                ? "yes"
-                : "no",
+            gm->Players()->ThisPlayer()->PlayerType == QuendraNetwork::ClientType::Player2 ? 2 : 1, game, tally.Shots,
+            tally.Pocketed, gm->Web() && gm->Web()->PlayerData && gm->Web()->PlayerData->LastGameBreak ? "yes" : "no",
             figures.CurrentElo, figures.CurrentElo - figures.PreviousElo, figures.CurrentExperience,
-            figures.CurrentExperience - figures.PreviousExperience, gm->IsGameOver ? "yes" : "no",
+            figures.CurrentExperience - figures.PreviousExperience, gm->IsOver() ? "yes" : "no",
             std::string(EnumName(result)).c_str(), points(QuendraNetwork::ClientType::Player1),
             points(QuendraNetwork::ClientType::Player2));
         std::fflush(stdout);
         if (!played) {
-            std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->GameStateManager->CurrentState());
+            std::fprintf(stderr, "quendra: live play got stuck in state %d\n", gm->States()->CurrentState());
             return 1;
         }
-        if (!gm->IsGameOver) return 1;
+        if (!gm->IsOver()) return 1;
         if (game > options.Rematches) return 0;
         if (!AskForRematch(engine, *gm)) {
             std::printf("Quendra live: no rematch, the opponent left\n");
@@ -777,21 +773,19 @@ int LocalMatchLauncher::RunHeadless(const Options& options, int frames) {
     if (!options.Room.empty()) return PlayLiveGames(engine, options);
     for (int i = 0; i < frames; ++i) engine.Step(PhysicsSettings::kFixedStep);
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
-    const V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    const V2MatchView* gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
     if (!gm) {
         std::fprintf(stderr, "quendra: the match scene did not load\n");
         return 1;
     }
-    const int state = gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1;
-    const std::string current = gm->GamePlayerManager
-                                    ? std::string(EnumName(gm->GamePlayerManager->CurrentPlayer()->PlayerType))
-                                    : std::string("none");
+    const int state = gm->States() ? gm->States()->CurrentState() : -1;
+    const std::string current =
+        gm->Players() ? std::string(EnumName(gm->Players()->CurrentPlayer()->PlayerType)) : std::string("none");
     std::printf("Quendra match: %s %s, seed %llu, %zu balls, started %s, state %d, turn %d (%s), game over %s\n",
                 std::string(EnumName(options.TheMatchType)).c_str(), std::string(EnumName(options.TheGameType)).c_str(),
-                static_cast<unsigned long long>(options.Seed), gm->Balls().size(), gm->IsGameStarted ? "yes" : "no",
-                state, gm->GameStateManager ? gm->GameStateManager->TurnNumber : 0, current.c_str(),
-                gm->IsGameOver ? "yes" : "no");
-    return gm->IsGameStarted || options.TheMatchType == MatchType::Normal ? 0 : 1;
+                static_cast<unsigned long long>(options.Seed), gm->Balls().size(), gm->IsStarted() ? "yes" : "no",
+                state, gm->States() ? gm->States()->TurnNumber : 0, current.c_str(), gm->IsOver() ? "yes" : "no");
+    return gm->IsStarted() || options.TheMatchType == MatchType::Normal ? 0 : 1;
 }
 
 } // namespace Quendra

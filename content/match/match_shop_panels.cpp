@@ -21,7 +21,7 @@
 #include "web/player_data.h"
 #include "records/web/payment_origin.h"
 #include "web/web_api_connection.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_rule_state_support.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
@@ -222,9 +222,9 @@ RookiePackPanel* BuildRookiePack(RectTransform* root) {
 }
 
 // The recharge question and offer, and what the match's recharge asks of the hub.
-void BuildRecharge(IngameUIManager& ui, V2KorvelGameManager& gm, RectTransform* root) {
+void BuildRecharge(IngameUIManager& ui, V2MatchView& gm, RectTransform* root) {
     auto* view = GameObject::Create(IngameRechargeView::ObjectName)->AddComponent<IngameRechargeView>();
-    view->GameManager = Ref<V2KorvelGameManager>(&gm);
+    view->GameManager = Ref<V2MatchView>(&gm);
     RechargePopupPanel* question = BuildRechargePopup(root);
     OutOfChargePanel* offer = BuildOutOfCharge(root);
     DetailedItemInfo* info = BuildItemInfo(root);
@@ -259,7 +259,7 @@ void BuildRecharge(IngameUIManager& ui, V2KorvelGameManager& gm, RectTransform* 
 
 } // namespace
 
-void MatchShopPanels::Build(IngameUIManager& ui, V2KorvelGameManager& gm) {
+void MatchShopPanels::Build(IngameUIManager& ui, V2MatchView& gm) {
     Canvas* canvas = DefaultControls::CreateCanvas("IngameShop_Canvas", 15);
     RectTransform* root = canvas->GetGameObject()->GetComponent<RectTransform>();
     BuildRecharge(ui, gm, root);
@@ -267,16 +267,16 @@ void MatchShopPanels::Build(IngameUIManager& ui, V2KorvelGameManager& gm) {
     RookiePackPanel* pack = BuildRookiePack(root);
     pack->Initialize(&ui);
     Ref<RookiePackPanel> packRef(pack);
-    Ref<V2KorvelGameManager> gmRef(&gm);
+    Ref<V2MatchView> gmRef(&gm);
     Ref<IngameUIManager> uiRef(&ui);
     // The first ball the player pockets in the guided match brings the pack, once per run.
     auto token = std::make_shared<EventToken>(0);
     *token = gm.BallPocketed.Add(pack, [packRef, gmRef, uiRef, token](GameObject*) {
-        V2KorvelGameManager* manager = gmRef.Get();
+        V2MatchView* manager = gmRef.Get();
         IngameUIManager* hub = uiRef.Get();
         if (!manager || !hub || !packRef.Get() || RookiePackPanel::RookiePackSeen) return;
         // The match knows it is the guided one once it has started.
-        if (!manager->IsTutorial || !V2RuleStateSupport::IsMyTurn(*manager)) return;
+        if (!manager->Is(V2MatchKind::Tutorial) || !manager->IsMyTurn()) return;
         manager->BallPocketed.Remove(*token);
         // The hub's clock: the panel's object sleeps until it shows.
         hub->Invoke("ShowIngameRookiePack", kRookiePackDelay, [packRef] {

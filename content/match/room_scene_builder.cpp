@@ -5,7 +5,9 @@
 #include "content/visuals/table_visuals.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_setup.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/transform.h"
@@ -75,8 +77,7 @@ void AddGraphicOptions(GameObject* root, float length, float width, float floor)
     }
     options->EffectsContainer = Ref<GameObject>(effects);
     // The room is loaded on top of the match scene: the match's game manager applies the options.
-    if (auto* gm = Object::FindObjectOfType<V2KorvelGameManager>())
-        gm->GraphicOptionManager = Ref<GraphicOptionManager>(options);
+    if (auto* gm = Object::FindObjectOfType<V2MatchView>()) gm->Commands().SetGraphicOptions(options);
 }
 
 // The idle tour: four spots around the room, each looking at the table, eight seconds a leg.
@@ -110,7 +111,7 @@ void AddRoomTour(GameObject* root, float length, float width) {
 
 void RoomSceneBuilder::RegisterRooms() {
     for (const RoomLook& room : kRooms) {
-        const std::string name = V2KorvelGameManager::GetAndroidRoomName(room.sceneLevel);
+        const std::string name = V2MatchSetup::GetAndroidRoomName(room.sceneLevel);
         SceneManager::RegisterScene(room.sceneLevel, name, [name](Scene) { Build(name); });
     }
 }
@@ -118,7 +119,7 @@ void RoomSceneBuilder::RegisterRooms() {
 void RoomSceneBuilder::Build(const std::string& roomName) {
     const RoomLook* look = &kRooms[0];
     for (const RoomLook& room : kRooms)
-        if (V2KorvelGameManager::GetAndroidRoomName(room.sceneLevel) == roomName) look = &room;
+        if (V2MatchSetup::GetAndroidRoomName(room.sceneLevel) == roomName) look = &room;
     GameObject* root = GameObject::Create(roomName);
     // Room in table units (decimetres): 8 x 6 m, the floor 0.8 m below the cloth, walls 3 m high.
     constexpr float kLength = 80.0f, kWidth = 60.0f, kHeight = 30.0f, kFloor = -8.0f;

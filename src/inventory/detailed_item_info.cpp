@@ -6,7 +6,7 @@
 #include "inventory/ingame_recharge_manager.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/item_stats_panel.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -129,7 +129,7 @@ void DetailedItemInfo::Buy(QuendraService::PriceType priceType) {
     // A purchase on its way: the buttons wait for its reply.
     if (!view || view->IsWaitingForResponse || !mPurchasableItemData) return;
     if (mIngameUIManager) mIngameUIManager->PlaySound(SoundType::MenuClick, true);
-    V2KorvelGameManager* gm = view->GameManager.Get();
+    V2MatchView* gm = view->GameManager.Get();
     if (IngameRechargeManager* recharge = IngameRechargeManager::Of(gm))
         recharge->RechargeItemPopup(*mPurchasableItemData, false, priceType);
 }

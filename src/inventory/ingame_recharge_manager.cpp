@@ -11,7 +11,8 @@
 #include "records/web/web_routes.h"
 #include "web/player_data.h"
 #include "lobby/lobby_recharge_popup_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/json/json.h"
@@ -44,16 +45,16 @@ bool IsCharged(const QuendraService::UserItemData& item) {
 }
 } // namespace
 
-IngameRechargeManager* IngameRechargeManager::Of(const V2KorvelGameManager* gameManager) {
-    return gameManager ? dynamic_cast<IngameRechargeManager*>(gameManager->RechargeManager.get()) : nullptr;
+IngameRechargeManager* IngameRechargeManager::Of(const V2MatchView* gameManager) {
+    return gameManager ? dynamic_cast<IngameRechargeManager*>(gameManager->ItemCharges()) : nullptr;
 }
 
-std::shared_ptr<IItemChargeCounter> IngameRechargeManager::Make(V2KorvelGameManager* gameManager,
+std::shared_ptr<IItemChargeCounter> IngameRechargeManager::Make(V2MatchView* gameManager,
                                                                 V2MultiSessionClient* clientConnection) {
     return std::make_shared<IngameRechargeManager>(gameManager, clientConnection);
 }
 
-IngameRechargeManager::IngameRechargeManager(V2KorvelGameManager* gameManager, V2MultiSessionClient* clientConnection)
+IngameRechargeManager::IngameRechargeManager(V2MatchView* gameManager, V2MultiSessionClient* clientConnection)
     : mGameManager(gameManager), mClientConnection(clientConnection) {}
 
 WebApiConnection* IngameRechargeManager::WebConnection() const {
@@ -67,8 +68,8 @@ bool IngameRechargeManager::CountsCharges() const {
 }
 
 V2KorvelPlayer* IngameRechargeManager::ThisPlayer() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    return gm && gm->GamePlayerManager ? gm->GamePlayerManager->ThisPlayer().get() : nullptr;
+    const V2MatchView* gm = mGameManager.Get();
+    return gm && gm->Players() ? gm->Players()->ThisPlayer().get() : nullptr;
 }
 
 QuendraService::ChargeAmountRequest IngameRechargeManager::GetChargeAmountRequest() const {
@@ -83,8 +84,8 @@ QuendraService::ChargeAmountRequest IngameRechargeManager::GetChargeAmountReques
 }
 
 void IngameRechargeManager::SpendItemCharges() {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || gm->TheMatchType != QuendraService::MatchType::VersusAI || !CountsCharges()) return;
+    const V2MatchView* gm = mGameManager.Get();
+    if (!gm || gm->TypeOfMatch() != QuendraService::MatchType::VersusAI || !CountsCharges()) return;
     V2KorvelPlayer* player = ThisPlayer();
     if (!player || !player->KorvelUserData || !player->KorvelUserData->UserItems) return;
     const auto reported = [this](const Guid& id) {
@@ -250,7 +251,7 @@ void IngameRechargeManager::GetChargeAmountResponse(const ResponseResult& reply,
 void IngameRechargeManager::GetOutOfChargeItems(const QuendraNetwork::ItemIdData& outOfChargeItems) {
     if (IngameRechargeView* view = IngameRechargeView::Find()) view->ShowRechargePopupPanel(outOfChargeItems.ItemIds);
     // The next item refresh leaves the cue-stick models alone.
-    if (V2KorvelGameManager* gm = mGameManager.Get()) gm->IgnoreItemTextureUpdate = true;
+    if (V2MatchView* gm = mGameManager.Get()) gm->Commands().SetIgnoreItemTextureUpdate(true);
     // The lobby offers to recharge them after the match.
     if (WebApiConnection* web = WebConnection())
         LobbyRechargePopupManager::Of(*web).SaveOutOfChargeItems(outOfChargeItems);
@@ -274,9 +275,9 @@ void IngameRechargeManager::AutoRechargedItems(const std::vector<QuendraService:
 }
 
 void IngameRechargeManager::UpdateUserItems(const QuendraNetwork::ItemIdData& rechargedItems) {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
-    if (gm->TheMatchType != QuendraService::MatchType::VersusAI) {
+    if (gm->TypeOfMatch() != QuendraService::MatchType::VersusAI) {
         // The game server answers with the items; the game manager applies them.
         if (V2MultiSessionClient* session = mClientConnection.Get()) session->SendUpdateUserItems(rechargedItems);
         return;
@@ -302,7 +303,7 @@ void IngameRechargeManager::GetUserItemsResponse(const ResponseResult& reply,
     }
     if (V2KorvelPlayer* player = ThisPlayer()) player->UpdateUserItem(items.Value(), rechargedItems);
     if (!rechargedItems.ItemIds.empty()) RemoveSpentItem(rechargedItems.ItemIds.front());
-    if (V2KorvelGameManager* gm = mGameManager.Get()) gm->IgnoreItemTextureUpdate = false;
+    if (V2MatchView* gm = mGameManager.Get()) gm->Commands().SetIgnoreItemTextureUpdate(false);
 }
 
 void IngameRechargeManager::RechargeItemPopup(const QuendraService::PurchasableItemData& purchasableItemData,

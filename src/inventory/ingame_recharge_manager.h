@@ -22,7 +22,7 @@ struct ItemIdData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 class V2MultiSessionClient;
 class WebApiConnection;
@@ -41,12 +41,11 @@ public:
     static constexpr const char* SetChargeAmountRoute = "user/setchargeamount/";
     static constexpr const char* GetUserItemDataRoute = "items/GetUserItemData/";
 
-    IngameRechargeManager(V2KorvelGameManager* gameManager, V2MultiSessionClient* clientConnection);
+    IngameRechargeManager(V2MatchView* gameManager, V2MultiSessionClient* clientConnection);
     // The match's counter when it is this kind, else null.
-    static IngameRechargeManager* Of(const V2KorvelGameManager* gameManager);
+    static IngameRechargeManager* Of(const V2MatchView* gameManager);
     // The maker the scene builder hands the match.
-    static std::shared_ptr<IItemChargeCounter> Make(V2KorvelGameManager* gameManager,
-                                                    V2MultiSessionClient* clientConnection);
+    static std::shared_ptr<IItemChargeCounter> Make(V2MatchView* gameManager, V2MultiSessionClient* clientConnection);
 
     // After every shot of this client: one charge of each equipped charged item, counted against a
     // database opponent only. An item that runs empty makes the report go out at once.
@@ -111,7 +110,7 @@ private:
     SentReport* FindSentReport(const std::string& requestId);
     void RemoveSpentItem(const Guid& itemId);
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<V2MultiSessionClient> mClientConnection;
     std::map<Guid, std::int32_t> mSpentItemCharges;
     // The id the counts of mSpentItemCharges are stored under; they are sent under it.

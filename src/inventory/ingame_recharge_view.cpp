@@ -3,7 +3,7 @@
 #include "frame/log/logger.h"
 #include "inventory/detailed_item_info.h"
 #include "inventory/recharge_popup_panel.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/json/json.h"
 #include "records/web/web_routes.h"
@@ -23,8 +23,8 @@ void IngameRechargeView::ShowItemDetail(const QuendraService::UserItemData& item
     const auto& type = item.ItemData->ItemType;
     const bool below = thisPlayer && type && type->ShopItemType == QuendraService::ShopItemType::Charged &&
                        item.Amount < type->ItemValue;
-    V2KorvelGameManager* gm = GameManager.Get();
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    V2MatchView* gm = GameManager.Get();
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     if (!below || !web || WebApiConnection::IsOfflineModeEnabled) {
         info->ShowPanel(item, thisPlayer);
         return;

@@ -14,7 +14,7 @@ namespace Quendra {
 
 class DetailedItemInfo;
 class OutOfChargePanel;
-class V2KorvelGameManager;
+class V2MatchView;
 class RechargePopupPanel;
 
 // What the match's recharge needs of its interface: the question popup and the out-of-charge panel,
@@ -31,7 +31,7 @@ public:
     static IngameRechargeView* Find();
 
     // The match whose recharge the panels' buttons drive.
-    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2MatchView> GameManager;
     Ref<RechargePopupPanel> RechargePopup;
     Ref<DetailedItemInfo> ItemInfo;
     Ref<OutOfChargePanel> OutOfCharge;

@@ -6,7 +6,7 @@
 #include "inventory/ingame_recharge_manager.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/item_stats_panel.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -68,7 +68,7 @@ void OutOfChargePanel::Recharge(QuendraService::PriceType priceType) {
     if (!mCurrentItem) return;
     if (mIngameUIManager) mIngameUIManager->PlaySound(SoundType::MenuClick, true);
     IngameRechargeView* view = IngameRechargeView::Find();
-    V2KorvelGameManager* gm = view ? view->GameManager.Get() : nullptr;
+    V2MatchView* gm = view ? view->GameManager.Get() : nullptr;
     if (IngameRechargeManager* recharge = IngameRechargeManager::Of(gm))
         recharge->RechargeItemPopup(*mCurrentItem, true, priceType);
 }

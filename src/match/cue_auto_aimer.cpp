@@ -68,10 +68,10 @@ bool CueAutoAimer::CanApplyAutoAim() const {
     if (!gm->GamePlayerManager->IsItMyTurn() && !gm->GamePlayerManager->IsItHotseatsTurn()) return false;
     const GameType game = gm->TheGameType;
     if (game != GameType::EightBall && game != GameType::NineBall && game != GameType::Snooker) return false;
-    if (gm->IsPractice || !gm->GameRules) return false;
+    if (gm->Is(V2MatchKind::Practice) || !gm->GameRules) return false;
     if (!gm->GameRules->IsBreakShot()) return true;
     // The tutorial's first shot is aimed once the tutorial's own mode exists; challenges aim the break.
-    return gm->IsChallenge;
+    return gm->Is(V2MatchKind::SoloChallenge);
 }
 
 bool CueAutoAimer::IsAllowedToHit(GameObject* ball) const {
@@ -161,7 +161,7 @@ void CueAutoAimer::CheckAutoAim() {
     } else {
         return;
     }
-    if (gm->IsTutorial) GenerateShotCueRotation(target);
+    if (gm->Is(V2MatchKind::Tutorial)) GenerateShotCueRotation(target);
     else RotateCueToTarget(target);
 }
 

@@ -78,14 +78,15 @@ float V2AimHelper::CueYaw() const {
 bool V2AimHelper::IsAllowedToHit(GameObject* ball) const {
     const V2KorvelGameManager* gm = GameManager.Get();
     if (!gm || !ball) return false;
-    if (gm->IsChallenge) return !gm->MatchMode() || gm->MatchMode()->CanHitBall(ball);
-    if (gm->IsPractice || gm->IsTutorial) return true;
+    if (gm->Is(V2MatchKind::SoloChallenge)) return !gm->MatchMode() || gm->MatchMode()->CanHitBall(ball);
+    if (gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::Tutorial)) return true;
     return gm->GameRules ? gm->GameRules->CanHitBall(ball) : true;
 }
 
 bool V2AimHelper::DetectTargetLost(const std::string& name) {
     const V2KorvelGameManager* gm = GameManager.Get();
-    if (!gm || !gm->IsVersusAI || !gm->GamePlayerManager || gm->GamePlayerManager->IsItMyTurn()) return false;
+    if (!gm || !gm->Is(V2MatchKind::VersusAI) || !gm->GamePlayerManager || gm->GamePlayerManager->IsItMyTurn())
+        return false;
     if (name == mLastHitName) return false;
     const bool lost = !mLastHitName.empty() && mLastHitName == AgentTargetName;
     mLastHitName = name;

@@ -142,7 +142,7 @@ void V2BallInHand::Update() {
     }
     if (!mIsSyncing || !gm) return;
     // Against the computer on its turn the agent moves the marker itself.
-    if (gm->IsVersusAI && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn()) return;
+    if (gm->Is(V2MatchKind::VersusAI) && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn()) return;
     if (Transform* marker = SimulatedRepositionMarker.Get())
         marker->SetPosition(Vector3::Lerp(marker->Position(), mRepositionSync, Time::DeltaTime() * SyncLerpSpeed));
 }

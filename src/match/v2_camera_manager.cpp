@@ -307,7 +307,7 @@ bool V2CameraManager::DragAllowed() const {
                          Input::GetMouseButtonDown(1) || Input::TouchCount() > 0;
     if (!pointer) return false;
     const V2KorvelGameManager* gm = KorvelGameManager.Get();
-    if (gm && gm->IsVersusAI) return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+    if (gm && gm->Is(V2MatchKind::VersusAI)) return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
     return true;
 }
 

@@ -191,11 +191,11 @@ void V2Cue::Update() {
         CueAimControl();
         LowerCueVerticalAngle();
         SetRenderers(true);
-        if (!gm->IsTutorial && ui) ui->SetHitPanelInteraction(true, false);
+        if (!gm->Is(V2MatchKind::Tutorial) && ui) ui->SetHitPanelInteraction(true, false);
     } else if (ui) {
         // The guided match keeps the bar on while its power-bar hint runs.
         const ITutorialHints* hints = ui->TutorialHints;
-        ui->SetHitPanelInteraction(gm->IsTutorial && hints && hints->IsPowerBarTutorialPlaying(), false);
+        ui->SetHitPanelInteraction(gm->Is(V2MatchKind::Tutorial) && hints && hints->IsPowerBarTutorialPlaying(), false);
     }
     if (mEnableSync) {
         UpdateForceDirection();

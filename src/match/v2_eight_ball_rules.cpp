@@ -130,8 +130,8 @@ void V2EightBallRules::ReportGroupBallProgress(int number) {
 void V2EightBallRules::ReportMissionProgress() {
     V2KorvelGameManager* gm = mGameManager;
     if (!gm || !Players()) return;
-    if (gm->IsTutorial || gm->IsPractice || gm->IsChallenge || gm->IsHotseat ||
-        gm->TheMatchType == QuendraService::MatchType::Friendly)
+    if (gm->Is(V2MatchKind::Tutorial) || gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) ||
+        gm->Is(V2MatchKind::Hotseat) || gm->TheMatchType == QuendraService::MatchType::Friendly)
         return;
     const auto other = Players()->OtherPlayer();
     if (other && other->Type == V2KorvelPlayer::PlayerControllerType::AI) return;

@@ -1,4 +1,7 @@
 #include "match/v2_instantiator.h"
+#include "realtime/v2_multi_session_client.h"
+#include "match/v2_eightball_reposition.h"
+#include "match/v2_camera_manager.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_match_mode.h"
 
@@ -16,6 +19,7 @@
 #include "match/v2_match_setup.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_shot_flow.h"
+#include "match/v2_snooker_reposition.h"
 #include "match/v2_state_manager.h"
 #include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
@@ -42,10 +46,11 @@ using QuendraNetwork::ClientType;
 using QuendraService::GameType;
 
 V2KorvelGameManager::V2KorvelGameManager()
-    : mSetup(std::make_unique<V2MatchSetup>(*this)),
-      mShots(std::make_unique<V2ShotFlow>(*this)),
-      mNetwork(std::make_unique<V2MatchNetwork>(*this)),
-      mResults(std::make_unique<V2MatchResults>(*this)) {}
+    : mNetwork(std::make_unique<V2MatchNetwork>(
+          *this, [this] { return mShots->IsApplyingSyncTurn(); }, [this] { return mShots->IsAnyBallBeingMoved(); })),
+      mSetup(std::make_unique<V2MatchSetup>(*this, *mNetwork)),
+      mShots(std::make_unique<V2ShotFlow>(*this, *mNetwork, *mSetup)),
+      mResults(std::make_unique<V2MatchResults>(*this, *mNetwork)) {}
 V2KorvelGameManager::~V2KorvelGameManager() = default;
 
 void V2KorvelGameManager::SetGameType(GameType gameType) {
@@ -99,7 +104,28 @@ void V2KorvelGameManager::Awake() {
     else Logger::LogWarning("V2KorvelGameManager.Awake: no ClientEventSystem in the scene; no input module manager");
 }
 
-V2MatchMode* V2KorvelGameManager::MatchMode() const { return mMatchMode.Get(); }
+V2MatchMode* V2KorvelGameManager::MatchMode() const { return mSetup->MatchMode(); }
+
+GameObject* V2KorvelGameManager::Table() const {
+    const V2Instantiator* instantiator = TableInstantiator.Get();
+    return instantiator ? instantiator->SelectedTable() : nullptr;
+}
+V2CueBall* V2KorvelGameManager::CueBall() const { return WhiteBall.Get(); }
+V2EightballReposition* V2KorvelGameManager::PoolReposition() const { return EightballRep.Get(); }
+V2Cue* V2KorvelGameManager::CueStick() const { return Cue.Get(); }
+V2CameraManager* V2KorvelGameManager::Cameras() const { return GameCameraManager.Get(); }
+WebApiConnection* V2KorvelGameManager::Web() const { return WebConnection.Get(); }
+SettingsManager* V2KorvelGameManager::Settings() const { return GameSettingsManager.Get(); }
+V2MultiSessionClient* V2KorvelGameManager::Session() const { return ClientConnection.Get(); }
+KorvelBehaviour* V2KorvelGameManager::DeveloperHarness() const { return TestClient.Get(); }
+
+V2SnookerReposition* V2KorvelGameManager::SnookerReposition() const { return V2SnookerReposition::Of(*this); }
+
+void V2KorvelGameManager::SetGraphicOptions(Quendra::GraphicOptionManager* options) {
+    GraphicOptionManager = Ref<Quendra::GraphicOptionManager>(options);
+}
+
+void V2KorvelGameManager::SetDeveloperHarness(KorvelBehaviour* harness) { TestClient = Ref<KorvelBehaviour>(harness); }
 
 IngameUIBase* V2KorvelGameManager::UI() const {
     // The reference names an IngameUIManager, which is an IngameUIBase.
@@ -133,7 +159,7 @@ void V2KorvelGameManager::FixedUpdate() { mShots->FixedUpdate(); }
 
 void V2KorvelGameManager::OnDisable() { mShots->OnDisable(); }
 
-KorvelAgentBuilderHook V2KorvelGameManager::AgentBuilder;
+KorvelAgentBuilderHook V2MatchView::AgentBuilder;
 
 V2IKorvelAgent* V2KorvelGameManager::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
 
@@ -151,7 +177,7 @@ void V2KorvelGameManager::InitAgent() {
 }
 
 void V2KorvelGameManager::BeginAgentTurnIfComputers() {
-    if (!IsVersusAI || !GamePlayerManager || GamePlayerManager->IsItMyTurn()) return;
+    if (!Is(V2MatchKind::VersusAI) || !GamePlayerManager || GamePlayerManager->IsItMyTurn()) return;
     if (V2IKorvelAgent* agent = Agent()) agent->BeginNormalTurn();
 }
 
@@ -367,8 +393,7 @@ void V2KorvelGameManager::RestartGameAsVersusAI(bool fromDatabase, bool botMatch
 }
 
 void V2KorvelGameManager::StartTutorialAiMatch() {
-    IsTutorial = false;
-    IsVersusAI = true;
+    SetKind(V2MatchKind::VersusAI);
     RestartGameAsVersusAI(false, true);
 }
 

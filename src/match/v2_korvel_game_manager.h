@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 #include "match/v2_i_korvel_agent.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/object_template.h"
@@ -15,7 +17,6 @@
 #include "records/realtime/client_type.h"
 #include "records/realtime/sync_turn_data.h"
 #include "records/realtime/v2_game_over_data.h"
-#include "table/v2_table_events.h"
 #include "records/web/game_result_type.h"
 #include "records/web/game_type.h"
 #include "records/web/match_type.h"
@@ -59,6 +60,7 @@ class V2KorvelPlayer;
 class V2MatchMode;
 class V2MatchNetwork;
 class V2SessionEvents;
+class V2SnookerReposition;
 class V2MatchResults;
 class V2MatchSetup;
 class V2MultiSessionClient;
@@ -74,7 +76,7 @@ struct ResponseResult;
 // room, table, players, rules and states, the shot flow and rest detection, the network side and the
 // results each live in a collaborator of their own; the turn synchronisation is the state machine's
 // V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
-class V2KorvelGameManager : public V2TableEvents {
+class V2KorvelGameManager : public V2MatchView, public V2MatchCommands {
 public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
@@ -96,7 +98,6 @@ public:
     // Found at run time: the table's cue balls and ball-in-hand component (each may be absent).
     Ref<V2CueBall> WhiteBall, YellowBall;
     Ref<V2EightballReposition> EightballRep;
-    Ref<V2PracticeMode> GamePracticeMode;
     Ref<WebApiConnection> WebConnection;
     // Found on creation: the web connection's settings.
     Ref<SettingsManager> GameSettingsManager;
@@ -108,16 +109,12 @@ public:
     // Made when the component starts, by the maker the scene builder sets (none: no counting); counts the
     // item charges of this client's shots.
     std::shared_ptr<IItemChargeCounter> RechargeManager;
-    std::function<std::shared_ptr<IItemChargeCounter>(V2KorvelGameManager*, V2MultiSessionClient*)>
-        MakeItemChargeCounter;
+    std::function<std::shared_ptr<IItemChargeCounter>(V2MatchView*, V2MultiSessionClient*)> MakeItemChargeCounter;
 
-    // The in-match interface as the match sees it, or null when the scene has none.
-    IngameUIBase* UI() const;
+    IngameUIBase* UI() const override;
 
-    // Registered by the computer opponents; without it a versus-computer match has no agent.
-    static KorvelAgentBuilderHook AgentBuilder;
     // The computer opponent of a versus-computer match, none otherwise.
-    V2IKorvelAgent* Agent() const;
+    V2IKorvelAgent* Agent() const override;
     // Builds the computer opponent for the other player (versus computer only).
     void InitAgent();
     // The states' call on entering a shot turn: the agent plays it when it is the computer's turn.
@@ -125,7 +122,6 @@ public:
 
     // Match-scoped properties.
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
-    bool IsPractice = false, IsChallenge = false, IsTutorial = false, IsVersusAI = false, IsHotseat = false;
     // The lobby tutorial as the match loads: the module of its current step (none without a step) and
     // whether that module runs. The scene builder sets them; the tutorial itself lives above the match.
     QuendraService::TutorialState TutorialStepModule{};
@@ -140,31 +136,49 @@ public:
     Ref<GameObject> ActiveAIColliderRoot;
     bool IsGameStarted = false;
     bool IsGameOver = false;
-    // Practice, solo challenge or tutorial: one player, no peer, no rules of a game type.
-    bool IsSinglePlayer() const { return IsPractice || IsChallenge || IsTutorial; }
-    // Played over the game server: the opponent waits there, so nothing on this side stops the match.
-    bool IsLive() const { return !IsSinglePlayer() && !IsVersusAI && !IsHotseat; }
     // The match kind's own controls on the table (practice, challenge), or null.
-    V2MatchMode* MatchMode() const;
+    V2MatchMode* MatchMode() const override;
+    GameObject* Table() const override;
     bool SyncApproved = false;
     int TimeExpiredCount = 0;
-    bool IsTurnTimerExpired = false;
+    bool TurnTimerExpired = false;
     bool IsTurnSkipped = false;
     bool PreciseAimOn = false;
     std::optional<std::chrono::system_clock::time_point> MatchStartTime;
     bool IsLoadInterstitialCalled = false;
     bool IgnoreItemTextureUpdate = false;
 
-    // Ball events, raised after the rules heard of them.
-    Event<GameObject*> BallPocketed;
-    Event<GameObject*> BallJumpOffTable;
-    Event<> CueBallPocketed;
-    Event<> CueBallJumpOffTable;
-    // A moving cue ball touched another ball (other, cue ball); a ball touched a cushion.
-    Event<GameObject*, GameObject*> CueBallHitBall;
-    Event<GameObject*> BallHitRails;
-    Event<> RepositionStarted;
-    Event<> RepositionEnded;
+    // The view of the match for the parts above it.
+    V2MatchKind Kind() const override { return mKind; }
+    // The kind is set once per match by the set-up (and again by a restart into another kind).
+    void SetKind(V2MatchKind kind) { mKind = kind; }
+    QuendraService::MatchType TypeOfMatch() const override { return TheMatchType; }
+    V2PlayerManager* Players() const override { return GamePlayerManager.get(); }
+    bool IsStarted() const override { return IsGameStarted; }
+    bool IsOver() const override { return IsGameOver; }
+    V2CueBall* CueBall() const override;
+    V2EightballReposition* PoolReposition() const override;
+    V2SnookerReposition* SnookerReposition() const override;
+    V2IGameRules* Rules() const override { return GameRules.get(); }
+    V2StateManager* States() const override { return GameStateManager.get(); }
+    V2Cue* CueStick() const override;
+    V2CameraManager* Cameras() const override;
+    Ref<Quendra::IngameUIManager> Interface() const override { return IngameUIManager; }
+    WebApiConnection* Web() const override;
+    SettingsManager* Settings() const override;
+    V2MultiSessionClient* Session() const override;
+    IItemChargeCounter* ItemCharges() const override { return RechargeManager.get(); }
+    KorvelBehaviour* DeveloperHarness() const override;
+    bool IsPreciseAimOn() const override { return PreciseAimOn; }
+    bool IsTurnTimerExpired() const override { return TurnTimerExpired; }
+    bool IsSyncApproved() const override { return SyncApproved; }
+    V2MatchCommands& Commands() override { return *this; }
+    void SetPreciseAim(bool on) override { PreciseAimOn = on; }
+    void SetTurnTimerExpired(bool expired) override { TurnTimerExpired = expired; }
+    void ApproveLocalSync() override { SyncApproved = true; }
+    void SetIgnoreItemTextureUpdate(bool ignore) override { IgnoreItemTextureUpdate = ignore; }
+    void SetDeveloperHarness(KorvelBehaviour* harness) override;
+    void SetGraphicOptions(Quendra::GraphicOptionManager* options) override;
 
     V2KorvelGameManager();
     ~V2KorvelGameManager() override;
@@ -173,17 +187,17 @@ public:
     void SetGameType(QuendraService::GameType gameType);
     // The ball objects of the table, cue ball(s) included (handed over by the table).
     void InitBalls(const std::vector<GameObject*>& balls) override;
-    const std::vector<Ref<GameObject>>& Balls() const { return mBalls; }
+    const std::vector<Ref<GameObject>>& Balls() const override { return mBalls; }
     void InitIndicator(V2BallIndicator* indicator) override;
     // Wires the table's practice controls and top camera to this match.
     void OnTableCreated(V2TableRoot& table) override;
     V2BallIndicator* BallIndicator() const;
 
-    bool IsNewUser() const;
-    bool IsOpponentNewUser() const;
-    int ChallengeTokens() const;
+    bool IsNewUser() const override;
+    bool IsOpponentNewUser() const override;
+    int ChallengeTokens() const override;
     // The session's match data, through the realtime session; none when the scene runs without one.
-    std::shared_ptr<QuendraService::MatchData> CurrentMatchData() const;
+    std::shared_ptr<QuendraService::MatchData> CurrentMatchData() const override;
 
     // Scene entry and set-up.
     void Initialize();
@@ -197,7 +211,7 @@ public:
     void DestroyCurrentTable();
     // Looks the cue balls and table components up and switches them for the match kind.
     void InitDynamicReferences();
-    void SendPlayerState(QuendraService::PlayerState state);
+    void SendPlayerState(QuendraService::PlayerState state) override;
     bool IsThisUser(const std::string& userId) const;
     QuendraNetwork::ClientType GetClientType(const std::string& userId) const;
     static std::string GetAndroidRoomName(int sceneLevel);
@@ -206,7 +220,7 @@ public:
     const ObjectTemplate* GetAIColliderPrefabFromGameType(QuendraService::GameType gameType) const;
     // The target colliders of this match's table, made once from `ActiveAIColliderPrefab` and shared by the
     // auto aim and the computer opponent; null when the table has none.
-    GameObject* ActiveAIColliders();
+    GameObject* ActiveAIColliders() override;
     // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
     void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
     void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
@@ -221,26 +235,26 @@ public:
     void InformCueBallHitRails() override;
     void InformBallHitRails(GameObject* ball) override;
     // This client's shot: applied locally, then sent to the game server.
-    void HitCueBall(const QuendraNetwork::HitBallData& shot);
+    void HitCueBall(const QuendraNetwork::HitBallData& shot) override;
     // Strikes the cue ball with a shot of this client, the opponent or the computer.
-    void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot);
+    void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) override;
     // This client's cue pose, mirrored to the game server (not against the computer or in hot-seat).
     void SendCueSync(const QuendraNetwork::CueSyncData& pose);
     // The opponent's (or the computer's) cue pose; ignored on this client's or the hot-seat partner's turn.
-    void ApplyCueSync(const QuendraNetwork::CueSyncData& pose);
+    void ApplyCueSync(const QuendraNetwork::CueSyncData& pose) override;
     // True when the body of every ball sleeps.
     bool CheckBallsResting() const;
     // Marks a shot as applied: balls moving, snapshot due once they rest, timers stopped, cue off.
     void OnShotApplied();
     void InformWebServerPlayerHitBall();
-    bool IsAvailableToPlay() const;
+    bool IsAvailableToPlay() const override;
     // Whether pool ball in hand is active on this device.
-    bool IsPoolRepositionActive() const;
+    bool IsPoolRepositionActive() const override;
     // The cue takes aiming and shot input only while enabled; the states switch it per turn. A scene
     // without a cue object (table-less tests) keeps the flag here.
-    void EnableCue();
-    void DisableCue();
-    bool IsCueEnabled() const;
+    void EnableCue() override;
+    void DisableCue() override;
+    bool IsCueEnabled() const override;
 
     // Turn synchronisation.
     QuendraNetwork::SyncTurnData GetSyncTurnData() const;
@@ -255,7 +269,7 @@ public:
     void StartEightballBreakReposition();
     void StartEightballFreeReposition();
     // Drops the cue ball at the position: a snapshot follows once it rests.
-    void ApplyEndReposition(Vector3 position, std::function<void()> callback = {});
+    void ApplyEndReposition(Vector3 position, std::function<void()> callback = {}) override;
     void EndReposition(Vector3 position, std::function<void()> callback = {});
     void SendRepositionSync(Vector3 position);
     void ApplyStartReposition();
@@ -269,40 +283,40 @@ public:
     V2SessionEvents& SessionEvents();
 
     // Run-out, skip, inactivity and concede.
-    void SendTimeExpired();
+    void SendTimeExpired() override;
     void CheckTimeExpire();
     void TurnTimerRunout(int turnNumber);
-    void SendSkipTurn();
+    void SendSkipTurn() override;
     void TurnSkipped(int turnNumber);
     void GetTurnSkipConfirm();
-    void SendConcede();
+    void SendConcede() override;
     void GetEnableConcede();
     void ShowSessionTimeOut();
     void MaximizeTheTimeExpireCount();
 
     // What this player says to the opponent through the game server: a chat line (cut to 150
     // characters, nothing from a silenced account), an end-score offer and its answer, a rematch request.
-    void SendChatMessage(const std::string& text, bool isQuickChat);
-    void SendMatchScoreOffer(int score);
-    void SendMatchScoreOfferResponse(bool accepted);
-    void SendRematchRequest();
+    void SendChatMessage(const std::string& text, bool isQuickChat) override;
+    void SendMatchScoreOffer(int score) override;
+    void SendMatchScoreOfferResponse(bool accepted) override;
+    void SendRematchRequest() override;
 
     // Game over, result routing and restarts.
-    void ReportGameResult();
+    void ReportGameResult() override;
     void SendGetMatchResultRequest(bool quitting, bool timerExpired);
     void GetMatchResultResponse(const ResponseResult& reply);
     QuendraNetwork::V2GameOverData GetOfflineVersusAIGameOverData() const;
     std::string HashRequestId(const V2KorvelPlayer& seat1Player) const;
     void GameOver(const QuendraNetwork::V2GameOverData& record);
-    void SendRankedVersusAIQuit();
+    void SendRankedVersusAIQuit() override;
     void WriteUnresolvedVersusAIMatchToPrefs();
     void DeleteUnresolvedVersusAIMatchFromPrefs();
     QuendraService::MatchResultRequest GetDefeatVersusAIMatchResultRequest() const;
     // Asks the advert service for the match's one interstitial advert; not while playing offline.
-    void LoadInterstitialOnce();
-    void RestartGameAsHotseat();
-    void RestartGameAsVersusAI(bool fromDatabase, bool botMatch);
-    void StartTutorialAiMatch();
+    void LoadInterstitialOnce() override;
+    void RestartGameAsHotseat() override;
+    void RestartGameAsVersusAI(bool fromDatabase, bool botMatch) override;
+    void StartTutorialAiMatch() override;
 
 protected:
     void Awake() override;
@@ -313,21 +327,15 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class V2MatchSetup;
-    friend class V2ShotFlow;
-    friend class V2MatchNetwork;
-    friend class V2MatchResults;
-    V2MatchNetwork& Network() { return *mNetwork; }
-
+    // Made in this order: each gets the ones it works with in its constructor.
+    std::unique_ptr<V2MatchNetwork> mNetwork;
     std::unique_ptr<V2MatchSetup> mSetup;
     std::unique_ptr<V2ShotFlow> mShots;
-    std::unique_ptr<V2MatchNetwork> mNetwork;
     std::unique_ptr<V2MatchResults> mResults;
+    V2MatchKind mKind = V2MatchKind::Online;
     std::vector<Ref<GameObject>> mBalls;
     Ref<V2BallIndicator> mBallIndicator;
     bool mCueEnabled = false;
-    // The table's mode component (practice), the same object as GamePracticeMode.
-    Ref<V2MatchMode> mMatchMode;
     Ref<KorvelBehaviour> mAgent;
 };
 

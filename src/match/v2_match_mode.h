@@ -5,7 +5,7 @@
 namespace Quendra {
 
 class GameObject;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2TableRoot;
 
 // A match kind's own controls on the table (the practice drag, replay and reset), as the match sees
@@ -14,11 +14,11 @@ class V2TableRoot;
 class V2MatchMode : public KorvelBehaviour {
 public:
     // The table was created: the mode takes the table's references, whatever the match kind.
-    virtual void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) = 0;
+    virtual void WireTable(V2MatchView& match, V2TableRoot& table) = 0;
     // The match kind is known: the mode becomes the match's mode and is on for its own kind only.
-    virtual void JoinMatch(V2KorvelGameManager& gameManager, bool active) = 0;
+    virtual void JoinMatch(V2MatchView& match, bool active) = 0;
     // Whether the match is of this mode's kind.
-    virtual bool IsModeOf(const V2KorvelGameManager& gameManager) const = 0;
+    virtual bool IsModeOf(const V2MatchView& match) const = 0;
     // False while the mode takes no shots (a challenge whose time ran out).
     virtual bool AcceptsShot() const { return true; }
     // Whether the cue ball may meet this ball first (the aim line's verdict); every ball by default.

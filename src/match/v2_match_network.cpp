@@ -86,7 +86,7 @@ template <class... Ways>
 Overloaded(Ways...) -> Overloaded<Ways...>;
 } // namespace
 
-bool V2MatchNetwork::NoPeer() const { return mGm.IsVersusAI || mGm.IsHotseat; }
+bool V2MatchNetwork::NoPeer() const { return mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat); }
 
 std::shared_ptr<QuendraService::MatchData> V2MatchNetwork::MatchData() const {
     if (const V2MultiSessionClient* session = Session()) return session->MatchData;
@@ -243,7 +243,8 @@ void V2MatchNetwork::CheckTimeExpire() {
         ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
                                  Localization::Localize("ID_LostByInactivity"), 2.0f, false);
     const WebApiConnection* web = mGm.WebConnection.Get();
-    if (mGm.IsVersusAI && web && web->IsAIOpponentFromDatabase) mGm.SendGetMatchResultRequest(false, true);
+    if (mGm.Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase)
+        mGm.SendGetMatchResultRequest(false, true);
     else if (V2MultiSessionClient* session = Session()) session->SendLostByTimerExpire();
 }
 
@@ -398,7 +399,7 @@ void V2MatchNetwork::RematchRequest() {
 // --- The live session's messages ---
 
 bool V2MatchNetwork::IsGameStarted() const { return mGm.IsGameStarted; }
-bool V2MatchNetwork::IsTurnTimerExpired() const { return mGm.IsTurnTimerExpired; }
+bool V2MatchNetwork::IsTurnTimerExpired() const { return mGm.TurnTimerExpired; }
 bool V2MatchNetwork::IsSyncPending() const {
     return mGm.GameStateManager && mGm.GameStateManager->TurnSync.IsSnapshotSent() && !mGm.SyncApproved;
 }
@@ -414,14 +415,13 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
-        !mGm.AreBallsResting || mGm.mShots->IsApplyingSyncTurn())
+        !mGm.AreBallsResting || mApplyingSnapshot())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.
     if (move.Placement) return !onTable(mGm.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall)) &&
-           !mGm.mShots->IsAnyBallBeingMoved();
+    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall)) && !mMovingBall();
 }
 
 void V2MatchNetwork::Play(const OpponentMove& move) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +35,10 @@ class V2MultiSessionClient;
 // match. Owned by V2KorvelGameManager. Main thread only.
 class V2MatchNetwork : public V2SessionEvents {
 public:
-    explicit V2MatchNetwork(V2KorvelGameManager& gm) : mGm(gm) {}
+    // What the network asks the shot flow before it applies an opponent's move: whether a snapshot is
+    // still being applied, and whether a ball is still on its way to the table.
+    V2MatchNetwork(V2KorvelGameManager& gm, std::function<bool()> applyingSnapshot, std::function<bool()> movingBall)
+        : mGm(gm), mApplyingSnapshot(std::move(applyingSnapshot)), mMovingBall(std::move(movingBall)) {}
     ~V2MatchNetwork() override;
 
     // The session's match data; none when the scene runs without a session.
@@ -140,6 +144,7 @@ private:
     std::deque<OpponentMove> mPendingMoves;
 
     V2KorvelGameManager& mGm;
+    std::function<bool()> mApplyingSnapshot, mMovingBall;
 };
 
 } // namespace Quendra

@@ -83,13 +83,13 @@ QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResult
 }
 
 void V2MatchResults::ReportGameResult() {
-    if (mGm.IsVersusAI || mGm.IsHotseat) {
+    if (mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat)) {
         SendGetMatchResultRequest(false, false);
         return;
     }
     QuendraNetwork::GameResultData data;
     data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
-    mGm.Network().SendGameResult(data);
+    mNetwork.SendGameResult(data);
 }
 
 void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired) {
@@ -105,7 +105,7 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
                      : (mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined);
     }
     auto request = BuildResultRequest(result, true);
-    if (mGm.IsHotseat) {
+    if (mGm.Is(V2MatchKind::Hotseat)) {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
@@ -144,7 +144,7 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
             QuendraNetwork::V2GameOverData over = record.Value();
             // The server keeps no account for the computer and sends no figures for it: it keeps those
             // of its profile, the ones the match showed, instead of a level and rating of nothing.
-            if (mGm.IsVersusAI && mGm.GamePlayerManager) {
+            if (mGm.Is(V2MatchKind::VersusAI) && mGm.GamePlayerManager) {
                 const auto computer = mGm.GamePlayerManager->OtherPlayer();
                 const bool second = computer && computer->PlayerType == ClientType::Player2;
                 if (computer) {
@@ -287,7 +287,7 @@ void V2MatchResults::RestartGameAsHotseat() {
         return;
     }
     auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
-    RestartWith(mGm, mGm.Network(), std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
+    RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
                 QuendraService::MatchType::Hotseat);
 }
 
@@ -298,8 +298,7 @@ void V2MatchResults::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
 Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
     WebApiConnection* web = mGm.WebConnection.Get();
     if (!web) {
-        RestartWith(mGm, mGm.Network(), std::make_shared<QuendraService::UserData>(),
-                    QuendraService::MatchType::VersusAI);
+        RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
         co_return;
     }
     if (fromDatabase) web->PostData("user/timeout/", "\"\"");
@@ -311,7 +310,7 @@ Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool bot
         if (!web) co_return;
         opponent = web->GetRandomAIOpponent(botMatch);
     }
-    RestartWith(mGm, mGm.Network(), opponent, QuendraService::MatchType::VersusAI);
+    RestartWith(mGm, mNetwork, opponent, QuendraService::MatchType::VersusAI);
 }
 
 void V2MatchResults::ShowSessionTimeOut() {

@@ -13,6 +13,7 @@ struct MatchResultRequest;
 namespace Quendra {
 
 class V2KorvelGameManager;
+class V2MatchNetwork;
 class V2KorvelPlayer;
 struct ResponseResult;
 
@@ -22,7 +23,7 @@ struct ResponseResult;
 // V2KorvelGameManager. Main thread only.
 class V2MatchResults {
 public:
-    explicit V2MatchResults(V2KorvelGameManager& gm) : mGm(gm) {}
+    V2MatchResults(V2KorvelGameManager& gm, V2MatchNetwork& network) : mGm(gm), mNetwork(network) {}
 
     void ReportGameResult();
     void SendGetMatchResultRequest(bool quitting, bool timerExpired);
@@ -45,6 +46,7 @@ private:
     Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
 
     V2KorvelGameManager& mGm;
+    V2MatchNetwork& mNetwork;
     std::vector<std::uint8_t> mRequestIdKey;
 };
 

@@ -93,13 +93,7 @@ V2MatchKind V2MatchSetup::KindOf(MatchType type) {
     }
 }
 
-void V2MatchSetup::ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind) {
-    gm.IsPractice = kind == V2MatchKind::Practice;
-    gm.IsChallenge = kind == V2MatchKind::SoloChallenge;
-    gm.IsTutorial = kind == V2MatchKind::Tutorial;
-    gm.IsVersusAI = kind == V2MatchKind::VersusAI;
-    gm.IsHotseat = kind == V2MatchKind::Hotseat;
-}
+void V2MatchSetup::ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind) { gm.SetKind(kind); }
 
 void V2MatchSetup::InitRoom(const std::string& roomName) {
     Localization::OnLocalizeChanged().Clear();
@@ -140,7 +134,7 @@ void V2MatchSetup::CheckRoomIsLoaded() {
     InitClient();
     mGm.StartCoroutine(ApplySettings());
     if (ui) ui->OpponentClientLoaded();
-    if (!mGm.IsTutorial) SetMenuButtonInteraction(true);
+    if (!mGm.Is(V2MatchKind::Tutorial)) SetMenuButtonInteraction(true);
 }
 
 Routine V2MatchSetup::ApplySettings() {
@@ -185,13 +179,14 @@ void V2MatchSetup::InitClient() {
     case V2MatchKind::Online:
         menuButton = false;
         // Connected and waiting for the opponent: the cameras tour the room.
-        if (mGm.Network().ConnectGameServer())
+        if (mNetwork.ConnectGameServer())
             if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
         break;
     }
     if (menuButton) SetMenuButtonInteraction(true);
     if (WebApiConnection* web = mGm.WebConnection.Get())
-        web->LobbyInitState = mGm.IsTutorial ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
+        web->LobbyInitState =
+            mGm.Is(V2MatchKind::Tutorial) ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
 }
 
 void V2MatchSetup::StartLocal(MatchType matchType, int turnIndex) {
@@ -219,13 +214,14 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
                     gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
             });
     if (IngameUIBase* ui = mGm.UI())
-        ui->InitGui(mGm.IsTutorial, mGm.IsPractice, mGm.IsChallenge, mGm.IsVersusAI, mGm.IsHotseat);
+        ui->InitGui(mGm.Is(V2MatchKind::Tutorial), mGm.Is(V2MatchKind::Practice), mGm.Is(V2MatchKind::SoloChallenge),
+                    mGm.Is(V2MatchKind::VersusAI), mGm.Is(V2MatchKind::Hotseat));
     InitDynamicReferences();
     if (!InitMatchAndGameType() || !mGm.GameStateManager->HasState(0)) {
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
         return;
     }
-    if (mGm.IsVersusAI) mGm.InitAgent();
+    if (mGm.Is(V2MatchKind::VersusAI)) mGm.InitAgent();
     CrossPlatformInput::EnableInput();
     mGm.GameStateManager->StartState(0);
     mGm.GameStateManager->StartGlobalStates();
@@ -270,11 +266,12 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
     }
     WebApiConnection* web = mGm.WebConnection.Get();
     const Controller opponentController =
-        mGm.IsVersusAI ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI)
-                       : Controller::Player;
+        mGm.Is(V2MatchKind::VersusAI)
+            ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI)
+            : Controller::Player;
     std::shared_ptr<QuendraService::UserData> opponent =
-        mGm.IsVersusAI ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
-    if (mGm.IsHotseat) {
+        mGm.Is(V2MatchKind::VersusAI) ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
+    if (mGm.Is(V2MatchKind::Hotseat)) {
         auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
         opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value())
                              : std::make_shared<QuendraService::UserData>(*match->User);
@@ -296,7 +293,7 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         return;
     }
     mGm.GamePlayerManager =
-        std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.IsHotseat);
+        std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.Is(V2MatchKind::Hotseat));
 }
 
 bool V2MatchSetup::InitMatchAndGameType() {
@@ -304,7 +301,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
     if (mGm.IsSinglePlayer()) {
         // Their own states come with the practice, challenge and tutorial modes.
         mGm.SyncApproved = true;
-        if (mGm.IsPractice) {
+        if (mGm.Is(V2MatchKind::Practice)) {
             states.AddState(std::make_shared<V2PracticeStartState>(&mGm));
             states.AddState(std::make_shared<V2PracticePlayState>(&mGm));
             states.AddState(std::make_shared<V2PracticeRepositionState>(&mGm));
@@ -394,6 +391,8 @@ void V2MatchSetup::ResetTable() {
             if (V2Ball* ball = b->GetComponent<V2Ball>()) ball->Restart();
 }
 
+V2MatchMode* V2MatchSetup::MatchMode() const { return mMatchMode.Get(); }
+
 void V2MatchSetup::WireTable(V2TableRoot& table) {
     for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mGm, table);
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
@@ -418,12 +417,11 @@ void V2MatchSetup::InitDynamicReferences() {
         // The single-player kinds place the cue ball with their own controls.
         rep->SetEnabled(!mGm.IsSinglePlayer());
     }
-    mGm.mMatchMode = nullptr;
-    mGm.GamePracticeMode = nullptr;
+    mMatchMode = nullptr;
     // Every mode of the table hears the kind; the one of this kind becomes the match's mode.
     for (V2MatchMode* mode : table ? table->GetComponentsInChildren<V2MatchMode>(true) : std::vector<V2MatchMode*>{}) {
         const bool active = mode->IsModeOf(mGm);
-        if (active) mGm.mMatchMode = Ref<V2MatchMode>(mode);
+        if (active) mMatchMode = Ref<V2MatchMode>(mode);
         mode->JoinMatch(mGm, active);
     }
     V2CameraManager* cameras = mGm.GameCameraManager.Get();

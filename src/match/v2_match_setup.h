@@ -2,9 +2,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "records/realtime/client_type.h"
 #include "records/web/game_type.h"
+#include "match/v2_match_kind.h"
 #include "records/web/match_type.h"
 
 namespace QuendraNetwork {
@@ -16,20 +18,18 @@ namespace Quendra {
 class AsyncOperation;
 class Texture;
 class V2KorvelGameManager;
+class V2MatchMode;
+class V2MatchNetwork;
 class V2TableRoot;
-
-// The kind of a match as the set-up sees it: one value decides the players, the states and whether
-// a peer takes part. Every online match type (normal, friendly, tournament...) is Online.
-enum class V2MatchKind : std::uint8_t { Online, Practice, SoloChallenge, Tutorial, VersusAI, Hotseat };
 
 // The match set-up: the room, the table, the players, the rules and the states of the match kind and
 // game type, and the table references the match works with. Owned by V2KorvelGameManager. Main thread.
 class V2MatchSetup {
 public:
-    explicit V2MatchSetup(V2KorvelGameManager& gm) : mGm(gm) {}
+    V2MatchSetup(V2KorvelGameManager& gm, V2MatchNetwork& network) : mGm(gm), mNetwork(network) {}
 
     static V2MatchKind KindOf(QuendraService::MatchType type);
-    // Sets the manager's kind flags from the kind, all in one place.
+    // Sets the manager's kind (stored once, as the kind).
     static void ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind);
 
     void InitRoom(const std::string& roomName);
@@ -43,6 +43,8 @@ public:
     // A table was created: its practice components and top camera join the match.
     void WireTable(V2TableRoot& table);
     void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
+    // The table's mode component of this match's kind (practice, challenge, tutorial), or null.
+    V2MatchMode* MatchMode() const;
     static std::string GetAndroidRoomName(int sceneLevel);
     static std::string GetConsoleRoomName(int sceneLevel);
     static std::string GetWebRoomName(int sceneLevel);
@@ -60,6 +62,8 @@ private:
     Routine ApplySettings();
 
     V2KorvelGameManager& mGm;
+    V2MatchNetwork& mNetwork;
+    Ref<V2MatchMode> mMatchMode;
     std::shared_ptr<AsyncOperation> mRoomLoad;
 };
 

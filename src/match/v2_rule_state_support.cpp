@@ -53,7 +53,7 @@ std::string SeatName(const V2KorvelPlayer& player) {
 std::string V2RuleStateSupport::OtherName(const V2KorvelGameManager& gm) {
     if (!gm.GamePlayerManager) return {};
     const auto other = gm.GamePlayerManager->OtherPlayer();
-    return gm.IsHotseat ? SeatName(*other) : other->Name();
+    return gm.Is(V2MatchKind::Hotseat) ? SeatName(*other) : other->Name();
 }
 
 std::string V2RuleStateSupport::Named(const char* key, const V2KorvelGameManager& gm) {
@@ -78,19 +78,20 @@ void V2RuleStateSupport::DisplayWhoseTurnMessage(V2KorvelGameManager& gm, bool i
 void V2RuleStateSupport::BallInHandMessage(V2KorvelGameManager& gm) {
     IngameUIBase* ui = gm.UI();
     if (!ui || !gm.GamePlayerManager) return;
-    const std::string header = gm.IsHotseat ? Localization::Format(Localization::Localize("ID_HeHasBallHand"),
-                                                                   {SeatName(*gm.GamePlayerManager->CurrentPlayer())})
-                                            : Localization::Localize("ID_YouHaveBallHand");
+    const std::string header = gm.Is(V2MatchKind::Hotseat)
+                                   ? Localization::Format(Localization::Localize("ID_HeHasBallHand"),
+                                                          {SeatName(*gm.GamePlayerManager->CurrentPlayer())})
+                                   : Localization::Localize("ID_YouHaveBallHand");
     // Every state family opens with state 0; any other state before this one ended a shot.
     const bool afterShot = gm.GameStateManager && gm.GameStateManager->PreviousState() != 0;
-    if (afterShot || gm.IsHotseat) ui->SetInfoMessage(header, "", 6.0f);
+    if (afterShot || gm.Is(V2MatchKind::Hotseat)) ui->SetInfoMessage(header, "", 6.0f);
     else ui->SetInfoMessageNoWait(header, "", 6.0f, false);
 }
 
 std::string V2RuleStateSupport::BallInHandLine(const V2KorvelGameManager& gm, bool ownFoul) {
     if (ownFoul) return Named("ID_HeHasBallHand", gm);
     // In hot-seat "you" would be ambiguous: the other seat fouled, so the first seat has the ball.
-    if (gm.IsHotseat && gm.GamePlayerManager)
+    if (gm.Is(V2MatchKind::Hotseat) && gm.GamePlayerManager)
         return Localization::Format(Localization::Localize("ID_HeHasBallHand"),
                                     {SeatName(*gm.GamePlayerManager->ThisPlayer())});
     return Localization::Localize("ID_YouHaveBallHand");

@@ -26,8 +26,8 @@ void V2RulesSupport::ReportPocketMissions(V2KorvelGameManager* gm, QuendraServic
                                           QuendraService::ObjectiveType gameObjective, int ballsPocketedThisTurn,
                                           bool foulSoFar) {
     if (!gm || !gm->GamePlayerManager) return;
-    if (gm->IsTutorial || gm->IsPractice || gm->IsChallenge || gm->IsHotseat ||
-        gm->TheMatchType == QuendraService::MatchType::Friendly)
+    if (gm->Is(V2MatchKind::Tutorial) || gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) ||
+        gm->Is(V2MatchKind::Hotseat) || gm->TheMatchType == QuendraService::MatchType::Friendly)
         return;
     const auto other = gm->GamePlayerManager->OtherPlayer();
     if (other && other->Type == V2KorvelPlayer::PlayerControllerType::AI) return;

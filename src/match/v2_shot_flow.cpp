@@ -16,6 +16,7 @@
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_mode.h"
 #include "match/v2_match_network.h"
+#include "match/v2_match_setup.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match/ingame_ui_base.h"
@@ -58,14 +59,14 @@ void V2ShotFlow::InformBallPocketed(GameObject* ball) {
         if (IngameUIBase* ui = mGm.UI()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
     mGm.BallPocketed.Invoke(ball);
-    if (mGm.IsPractice && ball)
-        if (V2MatchMode* mode = mGm.mMatchMode.Get()) mode->OnBallPocketed(ball->Name());
+    if (mGm.Is(V2MatchKind::Practice) && ball)
+        if (V2MatchMode* mode = mSetup.MatchMode()) mode->OnBallPocketed(ball->Name());
 }
 
 void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
     IngameUIBase* ui = mGm.UI();
     if (mGm.AmericanGameType && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
-    if (mGm.IsPractice && mGm.PocketlessGameType && ui) ui->PracticeReplayShot();
+    if (mGm.Is(V2MatchKind::Practice) && mGm.PocketlessGameType && ui) ui->PracticeReplayShot();
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
     mGm.BallJumpOffTable.Invoke(ball);
 }
@@ -77,7 +78,7 @@ void V2ShotFlow::SelectTopCameraIfTracking() {
 }
 
 void V2ShotFlow::CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised) {
-    if (mGm.IsPractice)
+    if (mGm.Is(V2MatchKind::Practice))
         if (IngameUIBase* ui = mGm.UI()) ui->PracticeReplayShot();
     ToRules(mGm, [report](V2IGameRules& r) { (r.*report)(); });
     SelectTopCameraIfTracking();
@@ -108,13 +109,13 @@ void V2ShotFlow::InformBallHitRails(GameObject* ball) {
 
 void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
     IngameUIBase* ui = mGm.UI();
-    V2MatchMode* mode = mGm.IsSinglePlayer() ? mGm.mMatchMode.Get() : nullptr;
+    V2MatchMode* mode = mGm.IsSinglePlayer() ? mSetup.MatchMode() : nullptr;
     if (mode && !mode->AcceptsShot()) return;
     if (mode) mode->SaveLastPositions();
     if (mGm.IsSinglePlayer() && ui) ui->SaveLastSpin();
     if (ui) ui->SetEnableSnookerSkip(false);
     ApplyHitCueBall(shot);
-    mGm.Network().SendHitBall(shot);
+    mNetwork.SendHitBall(shot);
     InformWebServerPlayerHitBall();
     if (mGm.RechargeManager) mGm.RechargeManager->SpendItemCharges();
 }
@@ -122,7 +123,8 @@ void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
 void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
     ++mShotsApplied;
     if (V2CueBall* cue = TurnCueBall()) cue->Hit(shot);
-    if ((mGm.IsPractice || mGm.IsChallenge) && mGm.UI()) mGm.UI()->SetPracticeRepositionInteraction(false);
+    if ((mGm.Is(V2MatchKind::Practice) || mGm.Is(V2MatchKind::SoloChallenge)) && mGm.UI())
+        mGm.UI()->SetPracticeRepositionInteraction(false);
     OnShotApplied();
     // The cue's listeners (hit effects, challenge and tutorial counters) hear of the strike last.
     if (V2Cue* stick = mGm.Cue.Get()) stick->OnCueBallHit();
@@ -146,7 +148,8 @@ void V2ShotFlow::OnShotApplied() {
 }
 
 void V2ShotFlow::InformWebServerPlayerHitBall() {
-    if (!mFirstHitReported && mGm.IsTutorial) mGm.SendPlayerState(QuendraService::PlayerState::TutorialBallHit);
+    if (!mFirstHitReported && mGm.Is(V2MatchKind::Tutorial))
+        mGm.SendPlayerState(QuendraService::PlayerState::TutorialBallHit);
     mFirstHitReported = true;
 }
 
@@ -297,7 +300,7 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
         body->Sleep();
     }
     --mSyncTurnsApplying;
-    if (setApproved) mGm.Network().ApproveSync();
+    if (setApproved) mNetwork.ApproveSync();
 }
 
 V2Ball* V2ShotFlow::BallWithId(int id) const {
@@ -323,10 +326,10 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
     };
     const V2PlayerManager* players = mGm.GamePlayerManager.get();
     const bool mine = players && players->IsItMyTurn();
-    if (mGm.IsVersusAI && mine) {
+    if (mGm.Is(V2MatchKind::VersusAI) && mine) {
         start();
         V2RuleStateSupport::BallInHandMessage(mGm);
-    } else if (mGm.IsVersusAI) {
+    } else if (mGm.Is(V2MatchKind::VersusAI)) {
         // The computer's turn: the marker starts in the middle of the area for the agent to move.
         if (rep) {
             GameObject* area = (breakArea ? rep->SimulatedBreakRepositionArea : rep->SimulatedFreeRepositionArea).Get();
@@ -340,12 +343,12 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
         }
         ApplyStartReposition();
         if (V2IKorvelAgent* agent = mGm.Agent()) agent->BeginRepositionTurn();
-    } else if (mGm.IsHotseat) {
+    } else if (mGm.Is(V2MatchKind::Hotseat)) {
         start();
         V2RuleStateSupport::BallInHandMessage(mGm);
     } else if (mine) {
         start();
-        mGm.Network().SendStartReposition();
+        mNetwork.SendStartReposition();
         V2RuleStateSupport::BallInHandMessage(mGm);
     }
     mGm.RepositionStarted.Invoke();
@@ -380,8 +383,8 @@ void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> call
 
 void V2ShotFlow::EndReposition(Vector3 position, std::function<void()> callback) {
     ApplyEndReposition(position, std::move(callback));
-    if (mGm.IsVersusAI || mGm.IsHotseat) return;
-    mGm.Network().SendEndReposition(position);
+    if (mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat)) return;
+    mNetwork.SendEndReposition(position);
     mGm.RepositionEnded.Invoke();
 }
 

@@ -18,6 +18,8 @@ class GameObject;
 class V2Ball;
 class V2IGameRules;
 class V2KorvelGameManager;
+class V2MatchNetwork;
+class V2MatchSetup;
 
 // The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
 // every seat, rest detection, the turn snapshot and the pool ball in hand. Owned by
@@ -26,7 +28,8 @@ class V2CueBall;
 
 class V2ShotFlow {
 public:
-    explicit V2ShotFlow(V2KorvelGameManager& gm) : mGm(gm) {}
+    V2ShotFlow(V2KorvelGameManager& gm, V2MatchNetwork& network, const V2MatchSetup& setup)
+        : mGm(gm), mNetwork(network), mSetup(setup) {}
 
     // A new match: nothing reported yet.
     void Restart();
@@ -87,6 +90,8 @@ private:
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
 
     V2KorvelGameManager& mGm;
+    V2MatchNetwork& mNetwork;
+    const V2MatchSetup& mSetup;
     bool mRestRoutineRunning = false;
     bool mFirstHitReported = false;
     // Shots struck since the match began, so a snapshot's late settling never undoes a newer shot.

@@ -32,7 +32,7 @@ void V2SnookerReposition::StartForTurn(V2KorvelGameManager& gm) {
     } else if (rep) {
         rep->StartRepositionSync();
         // The computer's turn: its marker starts on the D's centre and the agent moves it.
-        if (gm.IsVersusAI && players && !players->IsItMyTurn()) {
+        if (gm.Is(V2MatchKind::VersusAI) && players && !players->IsItMyTurn()) {
             if (Transform* marker = rep->SimulatedRepositionMarker.Get()) marker->SetPosition(rep->StartPivotPos());
             if (V2IKorvelAgent* agent = gm.Agent()) agent->BeginRepositionTurn();
         }

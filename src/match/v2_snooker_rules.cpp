@@ -132,7 +132,7 @@ bool V2SnookerRules::CanPlayerConcede() const {
     if (!mGameManager || !mGameManager->GamePlayerManager) return false;
     // At a shared device the seat at the table is the one that may give up.
     const V2PlayerManager& players = *mGameManager->GamePlayerManager;
-    const bool shared = mGameManager->IsHotseat;
+    const bool shared = mGameManager->Is(V2MatchKind::Hotseat);
     const auto me = shared ? players.CurrentPlayer() : players.ThisPlayer();
     const auto other = shared ? players.OpponentPlayer() : players.OtherPlayer();
     if (!me || !other) return false;

@@ -2,7 +2,7 @@
 // and when the session is over.
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
@@ -15,8 +15,8 @@ namespace {
 std::string L(const char* key) { return Localization::Localize(key); }
 
 V2MultiSessionClient* SessionOf(const IngameUIManager& hub) {
-    const V2KorvelGameManager* gm = hub.GameManager.Get();
-    return gm ? gm->ClientConnection.Get() : nullptr;
+    const V2MatchView* gm = hub.GameManager.Get();
+    return gm ? gm->Session() : nullptr;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "match_interface/ingame_hud.h"
 
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/v2_chat_controller.h"
@@ -28,7 +29,7 @@ bool IsShown(const Ref<IngameButton>& button) {
 void IngameHUD::Awake() {
     if (!IngameUIManager)
         IngameUIManager = Ref<Quendra::IngameUIManager>(FindObjectOfType<Quendra::IngameUIManager>(true));
-    if (!GameManager) GameManager = Ref<V2KorvelGameManager>(FindObjectOfType<V2KorvelGameManager>(true));
+    if (!GameManager) GameManager = Ref<V2MatchView>(FindObjectOfType<V2MatchView>(true));
 }
 
 void IngameHUD::Start() {
@@ -126,19 +127,19 @@ void IngameHUD::OnEnablePreciseAimClicked() {
     PlayClick();
     SetShown(EnablePreciseAimButton, false);
     SetShown(DisablePreciseAimButton, true);
-    if (V2KorvelGameManager* gm = GameManager.Get()) gm->PreciseAimOn = true;
+    if (V2MatchView* gm = GameManager.Get()) gm->Commands().SetPreciseAim(true);
 }
 
 void IngameHUD::OnDisablePreciseAimClicked() {
     PlayClick();
     SetShown(DisablePreciseAimButton, false);
     SetShown(EnablePreciseAimButton, true);
-    if (V2KorvelGameManager* gm = GameManager.Get()) gm->PreciseAimOn = false;
+    if (V2MatchView* gm = GameManager.Get()) gm->Commands().SetPreciseAim(false);
 }
 
 void IngameHUD::ChangeAimButtonState(bool down) {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (gm && gm->PreciseAimOn) return;
+    const V2MatchView* gm = GameManager.Get();
+    if (gm && gm->IsPreciseAimOn()) return;
     if (IsShown(down ? DisablePreciseAimButton : EnablePreciseAimButton)) return;
     SetShown(EnablePreciseAimButton, !down);
     SetShown(DisablePreciseAimButton, down);

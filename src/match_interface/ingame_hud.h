@@ -8,7 +8,7 @@ namespace Quendra {
 
 class IngameButton;
 class IngameUIManager;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The match HUD's menu: a menu button that opens and closes the menu group with its two close controls,
 // and the pair of buttons that switch precise aiming on and off. Main thread only.
@@ -24,7 +24,7 @@ public:
     std::vector<Ref<IngameButton>> MenuEntries;
     // Found in the scene at creation.
     Ref<Quendra::IngameUIManager> IngameUIManager;
-    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2MatchView> GameManager;
 
     // The menu group is active in the scene.
     bool IsMenuOpen() const;

@@ -8,7 +8,8 @@
 #include "frame/settings/settings_manager.h"
 #include "frame/tools/other_extensions.h"
 #include "match_interface/ingame_button.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_snooker_rules.h"
@@ -91,13 +92,13 @@ void IngameUIManager::Initialize() {
     if (RightPlayerInfo) RightPlayerInfo->Initialize(this, false);
     if (LeftPlayerTurnIndicator) LeftPlayerTurnIndicator->Initialize(this);
     if (RightPlayerTurnIndicator) RightPlayerTurnIndicator->Initialize(this);
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
     if (PracticeController) PracticeController->Initialize(this);
     if (PowerController) PowerController->Initialize(this);
     if (SpinController) SpinController->Initialize();
-    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->Initialize();
+    if (V2CameraManager* cameras = gm ? gm->Cameras() : nullptr) cameras->Initialize();
     if (V2CameraUIManager* button = CameraUIMgr.Get()) button->Initialize(this, std::function<void()>{}, true);
     if (IngameButton* on = SoundOnButton.Get())
         on->Initialize(
@@ -113,7 +114,7 @@ void IngameUIManager::Initialize() {
             this, [this] { OnSkipTurnButtonClicked(); }, false);
     // The buttons show the stored effects switch; the match mutes the sources themselves when it applies
     // its settings two frames after the room loads.
-    if (const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr)
+    if (const SettingsManager* settings = gm ? gm->Settings() : nullptr)
         SettingsManager::SoundMuted = !settings->IsSfxActive();
     CheckSoundButtons();
     if (Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get()) details->Initialize(this);
@@ -130,8 +131,8 @@ void IngameUIManager::CheckSoundButtons() {
 
 void IngameUIManager::OnSoundOnButtonClicked() {
     PlaySound(SoundType::ButtonClick, true);
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr) settings->ToggleMuteSound();
+    const V2MatchView* gm = GameManager.Get();
+    if (SettingsManager* settings = gm ? gm->Settings() : nullptr) settings->ToggleMuteSound();
     else SettingsManager::SoundMuted = !SettingsManager::SoundMuted;
     CheckSoundButtons();
 }
@@ -147,8 +148,8 @@ void IngameUIManager::SaveAimCameraPref() {
 }
 
 void IngameUIManager::SetCameraStates(bool isMyTurn) {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr)
+    const V2MatchView* gm = GameManager.Get();
+    if (V2CameraManager* cameras = gm ? gm->Cameras() : nullptr)
         cameras->SwitchState(isMyTurn ? V2CamManagerState::Aim : V2CamManagerState::Spectate);
 }
 
@@ -158,8 +159,8 @@ void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool
     mSinglePlayer = tutorial || practice || challenge;
     SetItemModifiers(mSinglePlayer);
     // Single-player hides both panels; otherwise each side's panel shows its player, with rookie time.
-    const V2KorvelGameManager* gm = GameManager.Get();
-    const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    const auto* players = gm ? gm->Players() : nullptr;
     for (V2PlayerInfo* panel : {LeftPlayerInfo.Get(), RightPlayerInfo.Get()}) {
         if (!panel) continue;
         if (mSinglePlayer) {
@@ -173,14 +174,14 @@ void IngameUIManager::InitGui(bool tutorial, bool practice, bool challenge, bool
     SetPracticeMode(practice);
     // Chat between two people of a live match, or any friendly match; none with a generated opponent.
     if (V2ChatController* chat = MobileChatController.Get()) {
-        const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+        const WebApiConnection* web = gm ? gm->Web() : nullptr;
         const bool generatedOpponent = versusAI && !(web && web->IsAIOpponentFromDatabase);
         const auto match = gm ? gm->CurrentMatchData() : nullptr;
         const bool friendly = match && match->MatchType == QuendraService::MatchType::Friendly;
         const bool enabled = (!mSinglePlayer && !hotseat && !generatedOpponent) || friendly;
         if (enabled && players) chat->InitPlayerNames(players->ThisPlayer()->Name(), players->OtherPlayer()->Name());
         chat->SendToMatch = [this](const std::string& text, bool isQuickChat) {
-            if (V2KorvelGameManager* match = GameManager.Get()) match->SendChatMessage(text, isQuickChat);
+            if (V2MatchView* match = GameManager.Get()) match->Commands().SendChatMessage(text, isQuickChat);
         };
         chat->Initialize(this, enabled, match && match->PlayingWithFriend && !versusAI);
     }
@@ -230,11 +231,11 @@ int IngameUIManager::GetMatchScoreOfferResponse(bool accepted) {
 }
 
 void IngameUIManager::OpenCaromMatchSettings() {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     CaromMatchPanel* carom = CaromPanel.Get();
-    if (!gm || !carom || gm->IsGameOver || !gm->GamePlayerManager) return;
+    if (!gm || !carom || gm->IsOver() || !gm->Players()) return;
     PlaySound(SoundType::ButtonClick, true);
-    carom->OpenCaromMatchSettings(gm->GamePlayerManager->SetScore);
+    carom->OpenCaromMatchSettings(gm->Players()->SetScore);
 }
 
 void IngameUIManager::InitCaromMatchOffers(bool threeCushion, QuendraService::Bet bet) {
@@ -257,16 +258,16 @@ void IngameUIManager::HideInfoMessage() {
 std::string IngameUIManager::GetGoodLuckMessage() const { return Localization::Localize("ID_GoodLuck"); }
 
 float IngameUIManager::TurnMessageDuration() const {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    const bool low = gm && gm->GamePlayerManager && gm->GamePlayerManager->ThisPlayer()->Level < 5;
+    const V2MatchView* gm = GameManager.Get();
+    const bool low = gm && gm->Players() && gm->Players()->ThisPlayer()->Level < 5;
     return low ? 10.0f : 5.0f;
 }
 
 void IngameUIManager::StartTimer(bool thisClient) {
     StopTimer();
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     float extra = 0.0f;
-    if (gm && gm->GameStateManager && gm->GameStateManager->TurnNumber == 1) {
+    if (gm && gm->States() && gm->States()->TurnNumber == 1) {
         extra = static_cast<float>(QuendraNetwork::GameConstants::FirstBreakBonus);
         if (thisClient)
             SetInfoMessageNoWait(Localization::Localize("ID_ExtraTime"),
@@ -293,20 +294,20 @@ void IngameUIManager::ResumeTimer() {
 }
 
 void IngameUIManager::HoldTimers(bool held) {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (!gm || gm->IsLive()) return;
     for (V2PlayerInfo* panel : {LeftPlayerInfo.Get(), RightPlayerInfo.Get()})
         if (V2TurnTimer* timer = panel ? panel->TurnTimer.Get() : nullptr) timer->SetHeld(held);
 }
 
 void IngameUIManager::NotifyTurnStart() {
-    V2KorvelGameManager* gm = GameManager.Get();
-    if (!gm || !gm->GamePlayerManager) return;
-    if (gm->GameStateManager && gm->GameStateManager->TurnNumber == 2)
+    V2MatchView* gm = GameManager.Get();
+    if (!gm || !gm->Players()) return;
+    if (gm->States() && gm->States()->TurnNumber == 2)
         if (ScoreboardController* boards = Scoreboards.Get()) boards->InitBreakingBed();
-    const bool isMyTurn = gm->GamePlayerManager->IsItMyTurn();
-    const bool hotseatTurn = gm->GamePlayerManager->IsItHotseatsTurn();
-    gm->IsTurnTimerExpired = false;
+    const bool isMyTurn = gm->Players()->IsItMyTurn();
+    const bool hotseatTurn = gm->Players()->IsItHotseatsTurn();
+    gm->Commands().SetTurnTimerExpired(false);
     SetCameraStates(isMyTurn);
     TurnIndicator* left = LeftPlayerTurnIndicator.Get();
     TurnIndicator* right = RightPlayerTurnIndicator.Get();
@@ -315,7 +316,7 @@ void IngameUIManager::NotifyTurnStart() {
         if (right) right->TurnEnd();
     } else {
         if (left) left->TurnEnd();
-        if (right) right->TurnStart(gm->IsHotseat && hotseatTurn);
+        if (right) right->TurnStart(gm->Is(V2MatchKind::Hotseat) && hotseatTurn);
     }
     if (!mSinglePlayer) StartTimer(isMyTurn);
     if (V2PowerController* bar = PowerController.Get()) {
@@ -327,7 +328,7 @@ void IngameUIManager::NotifyTurnStart() {
     UpdateItemStats();
     CheckConcedeButton(ConcedeTurn(isMyTurn || hotseatTurn));
     SetEnableMouseAim(true);
-    if (V2Cue* cue = gm->Cue.Get()) cue->ResetFirstTouchMade();
+    if (V2Cue* cue = gm->CueStick()) cue->ResetFirstTouchMade();
 }
 
 void IngameUIManager::SetPanic(bool panic, int side) {
@@ -338,13 +339,13 @@ void IngameUIManager::SetPanic(bool panic, int side) {
 void IngameUIManager::AddBallToBed(int ballNumber) {
     if (ballNumber < 1 || ballNumber > 15) return;
     mBallBed.push_back(ballNumber);
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     ScoreboardController* boards = Scoreboards.Get();
     if (!gm || !boards) return;
     if (gm->TheGameType == QuendraService::GameType::NineBall && ballNumber != 9)
         boards->AddToNineBallPocket(ballNumber);
     else if (gm->TheGameType == QuendraService::GameType::EightBall &&
-             gm->TheMatchType != QuendraService::MatchType::SoloChallenge)
+             gm->TypeOfMatch() != QuendraService::MatchType::SoloChallenge)
         boards->AddToEightBallPocket(ballNumber);
 }
 
@@ -352,7 +353,7 @@ void IngameUIManager::UpdateBallbed(const std::vector<int>& pocketedBalls) {
     mBallBed.clear();
     for (int n : pocketedBalls)
         if (n >= 1 && n <= 15) mBallBed.push_back(n);
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     ScoreboardController* boards = Scoreboards.Get();
     if (!gm || !boards) return;
     if (gm->TheGameType == QuendraService::GameType::EightBall) boards->UpdateEightBallBed(mBallBed);
@@ -379,7 +380,7 @@ void IngameUIManager::InitSnookerScoreboard(bool leftPlayerTurn) {
 
 void IngameUIManager::InitCaromScoreboard(bool leftPlayerTurn) {
     // The end score and its offers are set up once per match.
-    if (const V2KorvelGameManager* gm = GameManager.Get(); gm && !mCaromOffersReady) {
+    if (const V2MatchView* gm = GameManager.Get(); gm && !mCaromOffersReady) {
         mCaromOffersReady = true;
         const auto match = gm->CurrentMatchData();
         InitCaromMatchOffers(gm->TheGameType == QuendraService::GameType::ThreeCushion,
@@ -393,13 +394,13 @@ void IngameUIManager::AddBallToSnookerScoreboard(bool thisPlayer, int ball) {
 }
 
 void IngameUIManager::EnableNineBallIndicator(int ballNumber) {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (gm && gm->TheGameType == QuendraService::GameType::NineBall)
         if (ScoreboardController* boards = Scoreboards.Get()) boards->EnableNineballIndicator(ballNumber);
 }
 
 void IngameUIManager::DisableNineBallIndicator() {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (gm && gm->TheGameType == QuendraService::GameType::NineBall)
         if (ScoreboardController* boards = Scoreboards.Get()) boards->DisableNineballIndicator();
 }
@@ -413,9 +414,9 @@ void IngameUIManager::UpdateSnookerScore(int leftScore, int rightScore, int left
 
 void IngameUIManager::SendScore(int leftScore) {
     // The game server hears the local player's score in a match against a person who plays elsewhere.
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (!gm || gm->IsVersusAI || gm->IsHotseat) return;
-    if (V2MultiSessionClient* session = gm->ClientConnection.Get()) session->SendScore(leftScore);
+    const V2MatchView* gm = GameManager.Get();
+    if (!gm || gm->Is(V2MatchKind::VersusAI) || gm->Is(V2MatchKind::Hotseat)) return;
+    if (V2MultiSessionClient* session = gm->Session()) session->SendScore(leftScore);
 }
 
 void IngameUIManager::UpdateCaromScore(int leftScore, int rightScore, int leftStreak, int rightStreak,
@@ -443,7 +444,7 @@ void IngameUIManager::SetHitPanelInteraction(bool interaction, bool) {
     if (V2SpinController* spin = SpinController.Get()) spin->SetInteraction(interaction);
     if (V2PowerController* bar = PowerController.Get()) bar->SetInteraction(interaction);
     if (!interaction)
-        if (V2KorvelGameManager* gm = GameManager.Get()) gm->PreciseAimOn = false;
+        if (V2MatchView* gm = GameManager.Get()) gm->Commands().SetPreciseAim(false);
     mHitPanelInteraction = interaction;
 }
 
@@ -464,7 +465,7 @@ void IngameUIManager::OnSkipTurnButtonClicked() {
 }
 
 void IngameUIManager::SendSkipTurn() {
-    if (V2KorvelGameManager* gm = GameManager.Get()) gm->SendSkipTurn();
+    if (V2MatchView* gm = GameManager.Get()) gm->Commands().SendSkipTurn();
 }
 
 void IngameUIManager::ResetPowerBar(bool blockSync) {
@@ -476,9 +477,9 @@ void IngameUIManager::ResetPowerBar(bool blockSync) {
 }
 
 void IngameUIManager::UpdateItemStats() {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (!gm || !gm->GamePlayerManager) return;
-    const auto& players = *gm->GamePlayerManager;
+    const V2MatchView* gm = GameManager.Get();
+    if (!gm || !gm->Players()) return;
+    const auto& players = *gm->Players();
     const auto shooter = players.IsItMyTurn() ? players.ThisPlayer() : players.OtherPlayer();
     if (!shooter) return;
     if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(shooter->PlayerItemStatData.Power);
@@ -487,14 +488,14 @@ void IngameUIManager::UpdateItemStats() {
 }
 
 void IngameUIManager::SetItemModifiers(bool isSinglePlayer) {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    const auto player = gm && gm->GamePlayerManager ? gm->GamePlayerManager->ThisPlayer() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    const auto player = gm && gm->Players() ? gm->Players()->ThisPlayer() : nullptr;
     if (!player) return;
     if (V2PowerController* bar = PowerController.Get()) bar->UpdatePowerStat(player->PlayerItemStatData.Power);
     if (V2SpinController* spin = SpinController.Get()) spin->SetItemModifier(player->PlayerItemStatData.Spin);
     if (SynchronizedAimLine* lane = AimLane()) lane->SetItemModifier(player->PlayerItemStatData.Helper);
     if (V2PlayerInfo* left = LeftPlayerInfo.Get()) left->SetItemModifier(player->PlayerItemStatData.Time);
-    const auto other = gm->GamePlayerManager->OtherPlayer();
+    const auto other = gm->Players()->OtherPlayer();
     if (V2PlayerInfo* right = RightPlayerInfo.Get(); right && other && !isSinglePlayer)
         right->SetItemModifier(other->PlayerItemStatData.Time);
 }
@@ -505,8 +506,8 @@ UI::EventSystem* IngameUIManager::UIEventSystem() const {
 }
 
 V2Cue* IngameUIManager::MatchCue() const {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    return gm ? gm->Cue.Get() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    return gm ? gm->CueStick() : nullptr;
 }
 
 SynchronizedAimLine* IngameUIManager::AimLane() const {
@@ -550,8 +551,8 @@ void IngameUIManager::SetEnableMouseAim(bool enable) {
     if (const Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get(); enable && details && details->IsVisible)
         return;
     mMouseAim = enable;
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->CursorLock = enable;
+    const V2MatchView* gm = GameManager.Get();
+    if (V2CameraManager* cameras = gm ? gm->Cameras() : nullptr) cameras->CursorLock = enable;
     if (V2Cue* cue = MatchCue()) cue->MouseAimEnabled = enable;
 }
 void IngameUIManager::SaveLastSpin() {
@@ -632,9 +633,8 @@ void IngameUIManager::NotifyPracticeTurnStart() {
 
 void IngameUIManager::EnableConcede() {
     PlaySound(SoundType::IngameMatchNotif, true);
-    const V2KorvelGameManager* gm = GameManager.Get();
-    const bool turn = gm && gm->GamePlayerManager &&
-                      (gm->GamePlayerManager->IsItMyTurn() || gm->GamePlayerManager->IsItHotseatsTurn());
+    const V2MatchView* gm = GameManager.Get();
+    const bool turn = gm && gm->Players() && (gm->Players()->IsItMyTurn() || gm->Players()->IsItHotseatsTurn());
     mConcedePending = !turn;
     if (turn) SetConcedeButton(true, true);
 }
@@ -648,9 +648,9 @@ void IngameUIManager::CheckConcedeButton(bool isCorrectTurn) {
 }
 
 bool IngameUIManager::ConcedeTurn(bool localTurn) const {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (!localTurn || !gm || !gm->IsHotseat) return localTurn;
-    const auto* rules = dynamic_cast<const V2SnookerRules*>(gm->GameRules.get());
+    const V2MatchView* gm = GameManager.Get();
+    if (!localTurn || !gm || !gm->Is(V2MatchKind::Hotseat)) return localTurn;
+    const auto* rules = dynamic_cast<const V2SnookerRules*>(gm->Rules());
     return rules && rules->CanPlayerConcede();
 }
 
@@ -674,12 +674,12 @@ void IngameUIManager::OnConcedeButtonClicked() {
 
 void IngameUIManager::SendConcede(bool concedeActive) {
     if (concedeActive) {
-        V2KorvelGameManager* gm = GameManager.Get();
+        V2MatchView* gm = GameManager.Get();
         // Without a peer the frame ends here; the game-over state settles it on the points.
-        if (gm && (gm->IsVersusAI || gm->IsHotseat)) {
-            if (gm->GameStateManager) gm->GameStateManager->ChangeState(kSnookerGameOverState);
+        if (gm && (gm->Is(V2MatchKind::VersusAI) || gm->Is(V2MatchKind::Hotseat))) {
+            if (gm->States()) gm->States()->ChangeState(kSnookerGameOverState);
         } else if (gm) {
-            gm->SendConcede();
+            gm->Commands().SendConcede();
         }
     }
     SetConcedeButton(concedeActive ? false : true, !concedeActive);
@@ -689,8 +689,8 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
     mGameOver = data;
     mGameOverDataArrived = true;
     ResetScoreboard();
-    V2KorvelGameManager* gm = GameManager.Get();
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    V2MatchView* gm = GameManager.Get();
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     int thisScore = 0, otherScore = 0;
     std::string division = "Gold 1";
     if (web && web->PlayerData) {
@@ -698,7 +698,7 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         ++(data.Win ? session.UserScore : session.OpponentScore);
         thisScore = session.UserScore;
         otherScore = session.OpponentScore;
-        if (!(gm && gm->IsHotseat)) {
+        if (!(gm && gm->Is(V2MatchKind::Hotseat))) {
             const auto& user = session.UserData;
             division = user && user->DivisionData && !user->DivisionData->DivisionName.empty()
                            ? user->DivisionData->DivisionName
@@ -716,7 +716,7 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         if (profile) gamesService->SendMatchWin(profile->MatchesWon);
     }
     MatchResultPanelData result;
-    const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const auto* players = gm ? gm->Players() : nullptr;
     const auto me = players ? players->ThisPlayer() : nullptr;
     const auto other = players ? players->OtherPlayer() : nullptr;
     if (me && other) {
@@ -734,7 +734,7 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
         result.EnteredDivisionName = p1 ? data.P1DivisionEnteredName : data.P2DivisionEnteredName;
         result.PreviousElo = result.CurrentElo - (p1 ? data.P1EloDif : data.P2EloDif);
         result.PreviousExperience = result.CurrentExperience - (p1 ? data.P1XpDif : data.P2XpDif);
-        const bool hotseat = gm->IsHotseat;
+        const bool hotseat = gm->Is(V2MatchKind::Hotseat);
         const std::string player = Localization::Localize("ID_Player");
         result.ThisPlayerName = hotseat ? player + " 1" : OtherExtensions::Truncate(me->Name(), 16, '.');
         result.OtherPlayerName = hotseat ? player + " 2" : OtherExtensions::Truncate(other->Name(), 16, '.');
@@ -771,9 +771,10 @@ void IngameUIManager::ShowDivisionBadge(UI::Image* badge, std::string_view divis
 
 void IngameUIManager::ShowPlayerDetails() {
     Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get();
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (!details || !gm || details->IsVisible) return;
-    if (WebApiConnection::IsOfflineModeEnabled || gm->IsPractice || gm->IsChallenge || gm->IsTutorial || gm->IsHotseat)
+    if (WebApiConnection::IsOfflineModeEnabled || gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) ||
+        gm->Is(V2MatchKind::Tutorial) || gm->Is(V2MatchKind::Hotseat))
         return;
     details->ShowPanel();
 }
@@ -797,12 +798,12 @@ const char* IngameUIManager::GetQuitConfirmationText(QuendraService::MatchType m
 void IngameUIManager::ShowQuitMessageBox() {
     IngameMessageBox* box = MessageBox.Get();
     if (!box) return;
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     const auto match = gm ? gm->CurrentMatchData() : nullptr;
     const QuendraService::MatchType type =
-        match ? match->MatchType : (gm ? gm->TheMatchType : QuendraService::MatchType::Normal);
+        match ? match->MatchType : (gm ? gm->TypeOfMatch() : QuendraService::MatchType::Normal);
     const QuendraService::Bet bet = match ? match->Bet : QuendraService::Bet::Casual;
-    const char* text = GetQuitConfirmationText(type, bet, gm && gm->IsGameOver);
+    const char* text = GetQuitConfirmationText(type, bet, gm && gm->IsOver());
     box->SetupConfirmMessageBox(
         true, Localization::Localize("ID_ReturnToLobby"), Localization::Localize(text),
         [this] { ReturnToLobbyManual(); }, nullptr, ButtonType::Blue, ButtonType::Yellow,
@@ -813,8 +814,8 @@ void IngameUIManager::ShowQuitMessageBox() {
 void IngameUIManager::ReturnToLobbyManual() { DirectReturnToLobby(); }
 
 bool IngameUIManager::IsExitMessageBoxDisabled() const {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    return gm && gm->IsTutorial;
+    const V2MatchView* gm = GameManager.Get();
+    return gm && gm->Is(V2MatchKind::Tutorial);
 }
 
 bool IngameUIManager::InterfaceHoldsPointer() {
@@ -856,16 +857,16 @@ void IngameUIManager::DirectReturnToLobby() {
     mLobbyLoading = true;
     if (TutorialOnReturnToLobby) TutorialOnReturnToLobby();
     SaveAimCameraPref();
-    if (V2KorvelGameManager* gm = GameManager.Get()) {
-        WebApiConnection* web = gm->WebConnection.Get();
+    if (V2MatchView* gm = GameManager.Get()) {
+        WebApiConnection* web = gm->Web();
         // Back from a challenge the lobby reopens the set's steps, unless it must offer tickets first.
-        if (gm->IsChallenge && web && web->LobbyInitState != NewLobbyInitState::ChallengeFailed)
+        if (gm->Is(V2MatchKind::SoloChallenge) && web && web->LobbyInitState != NewLobbyInitState::ChallengeFailed)
             web->LobbyInitState = NewLobbyInitState::Challenge;
-        const bool rankedVersusAI = gm->IsVersusAI && web && web->IsAIOpponentFromDatabase;
-        if (rankedVersusAI && gm->IsGameStarted && !gm->IsGameOver) gm->SendRankedVersusAIQuit();
-        gm->LoadInterstitialOnce();
+        const bool rankedVersusAI = gm->Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase;
+        if (rankedVersusAI && gm->IsStarted() && !gm->IsOver()) gm->Commands().SendRankedVersusAIQuit();
+        gm->Commands().LoadInterstitialOnce();
         // A live session is left here, and the web service told the player left it.
-        if (V2MultiSessionClient* session = gm->ClientConnection.Get()) session->ReturnToLobby();
+        if (V2MultiSessionClient* session = gm->Session()) session->ReturnToLobby();
     }
     // A build without the lobby scene (the desktop hot-seat game) has nowhere to return to: leaving the
     // match ends the game.
@@ -895,7 +896,7 @@ Routine IngameUIManager::LoadLobbyWhenCovered() {
 
 void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
     mLastSound = sound;
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
         audioManager->PlaySound(sound, normalVolume);
 }
@@ -911,8 +912,8 @@ void IngameUIManager::RemoveFromPanelList(GuiPanel* panel) {
 }
 
 WebApiConnection* IngameUIManager::GetWebConnection() {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    return gm ? gm->WebConnection.Get() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    return gm ? gm->Web() : nullptr;
 }
 
 void IngameUIManager::SendAnalyticsEvent(const std::string& category, const std::string& action,
@@ -1083,8 +1084,8 @@ void IngameUIManager::ShowOpponentTimeout(bool offerNewOpponent) {
             false, Localization::Localize("ID_SessionTimeout"), Localization::Localize("ID_OpponentNotShowup"), toLobby,
             [self] {
                 IngameUIManager* u = self.Get();
-                if (V2KorvelGameManager* gm = u ? u->GameManager.Get() : nullptr)
-                    gm->RestartGameAsVersusAI(true, false);
+                if (V2MatchView* gm = u ? u->GameManager.Get() : nullptr)
+                    gm->Commands().RestartGameAsVersusAI(true, false);
             },
             ButtonType::Blue, ButtonType::Yellow, Localization::Localize("ID_ReturnToLobby"),
             Localization::Localize("ID_NewOpponent"), true, false);

@@ -44,7 +44,7 @@ class V2CameraUIManager;
 class V2CenterMessage;
 class V2Cue;
 class SynchronizedAimLine;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2PlayerInfo;
 class V2PowerController;
 class V2PracticeController;
@@ -63,7 +63,7 @@ public:
     // The reply of an offer purchase with the offer bought.
     using OfferCallback = std::function<void(const ResponseResult&, const QuendraService::OfferData&)>;
 
-    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2MatchView> GameManager;
     Ref<V2CenterMessage> CenterMessage;
     Ref<IngameMessageBox> MessageBox;
     // This device's player's panel (left) and the opponent's (right).

@@ -9,7 +9,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_snooker_reposition.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
@@ -126,7 +126,7 @@ Vector2 MatchGamepadControl::SpinInput() {
 
 void MatchGamepadControl::Update() {
     IngameUIManager* hub = Hub.Get();
-    V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
+    V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
     V2PowerController* power = hub ? hub->PowerController.Get() : nullptr;
     const bool playing = gm && CrossPlatformInput::IsGameplayInputEnabled() && !hub->BlockerActive();
     if (!playing) {
@@ -147,9 +147,9 @@ void MatchGamepadControl::Update() {
 
 bool MatchGamepadControl::PlaceCueBall(float dt) {
     IngameUIManager* hub = Hub.Get();
-    V2KorvelGameManager* gm = hub->GameManager.Get();
-    V2EightballReposition* pool = gm->EightballRep.Get();
-    V2SnookerReposition* snooker = V2SnookerReposition::Of(*gm);
+    V2MatchView* gm = hub->GameManager.Get();
+    V2EightballReposition* pool = gm->PoolReposition();
+    V2SnookerReposition* snooker = gm->SnookerReposition();
     const bool poolActive = pool && pool->IsActive();
     const bool snookerActive = snooker && snooker->IsActive();
     if (!(poolActive || snookerActive) || !hub->RepositionActive) return false;
@@ -172,8 +172,8 @@ bool MatchGamepadControl::PlaceCueBall(float dt) {
 
 void MatchGamepadControl::Aim(float dt) {
     IngameUIManager* hub = Hub.Get();
-    V2KorvelGameManager* gm = hub->GameManager.Get();
-    V2Cue* cue = gm->Cue.Get();
+    V2MatchView* gm = hub->GameManager.Get();
+    V2Cue* cue = gm->CueStick();
     V2PowerController* power = hub->PowerController.Get();
     // Aiming goes with the cue; the guided match keeps the spin and power controls off while it teaches it.
     const bool myAim = cue && cue->IsCueEnabled();
@@ -190,10 +190,10 @@ void MatchGamepadControl::Aim(float dt) {
     const float shoulders = (Input::GetGamepadButton(GamepadButton::RightShoulder) || Key(KeyCode::E) ? 1.0f : 0.0f) -
                             (Input::GetGamepadButton(GamepadButton::LeftShoulder) || Key(KeyCode::Q) ? 1.0f : 0.0f);
     const float turn = MoveInput().x;
-    const float fine = fineOn ? FineAimFactor : (gm->PreciseAimOn ? BallInLineFactor : 1.0f);
+    const float fine = fineOn ? FineAimFactor : (gm->IsPreciseAimOn() ? BallInLineFactor : 1.0f);
     if (!mPowerHeld) cue->TurnAim((turn * fine + shoulders * FineAimFactor) * AimSpeed * dt);
     if (const float pull = MoveInput().y; pull != 0.0f && cue->MouseAimEnabled)
-        if (V2CameraManager* cameras = gm->GameCameraManager.Get();
+        if (V2CameraManager* cameras = gm->Cameras();
             cameras && cameras->CurrentCameraType() == V2CameraType::TargetBallFocusCam)
             if (TargetBallFocusCam* focus = cameras->FocusCam()) focus->PullBy(pull * FocusPullSpeed * dt);
     if (!myShot) {

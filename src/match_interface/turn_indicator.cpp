@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "frame/localization/localization.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_turn_timer.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/tutorial_match_notices.h"
@@ -22,7 +22,7 @@ enum TweenKind { kNone = 0, kShow = 1, kHide = 2, kWarn = 3 };
 } // namespace
 
 void TurnIndicator::Initialize(IngameUIManager* hub) {
-    mGameManager = hub ? hub->GameManager : Ref<V2KorvelGameManager>();
+    mGameManager = hub ? hub->GameManager : Ref<V2MatchView>();
     SetBannerActive(PlayerSide == PlayerSideType::LeftPlayer);
     mMyTurnCount = 0;
     SetSize({0, GreenIndicatorMessageBoxSize.y});
@@ -32,8 +32,8 @@ void TurnIndicator::Initialize(IngameUIManager* hub) {
 void TurnIndicator::ClientLoaded() { SetBannerActive(IsShownSide()); }
 
 bool TurnIndicator::IsShownSide() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    return PlayerSide == PlayerSideType::LeftPlayer || (gm && gm->IsHotseat);
+    const V2MatchView* gm = mGameManager.Get();
+    return PlayerSide == PlayerSideType::LeftPlayer || (gm && gm->Is(V2MatchKind::Hotseat));
 }
 
 void TurnIndicator::SetBannerActive(bool active) {
@@ -73,8 +73,8 @@ void TurnIndicator::SetSize(Vector2 size) {
 }
 
 const char* TurnIndicator::TurnTextKey() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !gm->IsHotseat) return "ID_YourTurn";
+    const V2MatchView* gm = mGameManager.Get();
+    if (!gm || !gm->Is(V2MatchKind::Hotseat)) return "ID_YourTurn";
     return PlayerSide == PlayerSideType::LeftPlayer ? "ID_Player1Turn" : "ID_Player2Turn";
 }
 
@@ -113,8 +113,8 @@ void TurnIndicator::TurnStart(bool playSound) {
 
 void TurnIndicator::TurnEnd() {
     mNewTurn = true;
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    const int turn = gm && gm->GameStateManager ? gm->GameStateManager->TurnNumber : 0;
+    const V2MatchView* gm = mGameManager.Get();
+    const int turn = gm && gm->States() ? gm->States()->TurnNumber : 0;
     TutorialMatchNotices::TurnEnded().Invoke(PlayerSide == PlayerSideType::LeftPlayer, turn);
     if (!IsShownSide()) return;
     if (V2TurnTimer* timer = TurnTimer.Get(); timer && mSubscribed) timer->OnTick.RemoveAllOf(this);

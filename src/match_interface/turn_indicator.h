@@ -15,7 +15,7 @@ class RectTransform;
 class Text;
 } // namespace UI
 class IngameUIManager;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2TurnTimer;
 
 // The turn banner beside one player panel. Only a shown side (the left one, or either in a hot-seat
@@ -85,7 +85,7 @@ private:
     const char* TurnTextKey() const;
     void Advance(Tween& tween, float dt);
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     int mMyTurnCount = 0;
     bool mNewTurn = true;
     int mLastTimeLeftValue = -1;

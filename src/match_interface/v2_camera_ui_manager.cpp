@@ -1,7 +1,7 @@
 #include "match_interface/v2_camera_ui_manager.h"
 
 #include <string>
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/input/input.h"
 #include "platform/storage/settings_store.h"
@@ -17,8 +17,8 @@ namespace Quendra {
 namespace {
 
 WebApiConnection* SessionWeb(const IngameUIManager* ui) {
-    const V2KorvelGameManager* gm = ui ? ui->GameManager.Get() : nullptr;
-    const V2MultiSessionClient* session = gm ? gm->ClientConnection.Get() : nullptr;
+    const V2MatchView* gm = ui ? ui->GameManager.Get() : nullptr;
+    const V2MultiSessionClient* session = gm ? gm->Session() : nullptr;
     return session ? session->WebConnection.Get() : nullptr;
 }
 
@@ -34,8 +34,8 @@ void V2CameraUIManager::Initialize(IngameUIManager* ingameUIManager, std::functi
             self->ChangeCamera();
         },
         active);
-    const V2KorvelGameManager* gm = ingameUIManager ? ingameUIManager->GameManager.Get() : nullptr;
-    vCamManager = gm ? gm->GameCameraManager : Ref<V2CameraManager>();
+    const V2MatchView* gm = ingameUIManager ? ingameUIManager->GameManager.Get() : nullptr;
+    vCamManager = gm ? gm->Cameras() : Ref<V2CameraManager>();
     SetInteraction(true, false);
     LoadAimCameraPref();
 }

@@ -4,7 +4,8 @@
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_item_stat_data.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_turn_timer.h"
@@ -45,7 +46,7 @@ void V2PlayerInfo::OnDestroy() {
 void V2PlayerInfo::Initialize(IngameUIManager* ui, bool leftSide) {
     mUi = ui;
     mLeft = leftSide;
-    const V2KorvelGameManager* gm = ui ? ui->GameManager.Get() : nullptr;
+    const V2MatchView* gm = ui ? ui->GameManager.Get() : nullptr;
     if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::Sfx, source);
 }
@@ -62,8 +63,8 @@ std::string V2PlayerInfo::Initials(const std::string& name) {
 }
 
 std::string V2PlayerInfo::ShownName() const {
-    const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
-    if (gm && gm->IsHotseat) return Localization::Localize("ID_Player") + (mLeft ? " 1" : " 2");
+    const V2MatchView* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    if (gm && gm->Is(V2MatchKind::Hotseat)) return Localization::Localize("ID_Player") + (mLeft ? " 1" : " 2");
     const V2KorvelPlayer* player = Participant();
     return player ? player->Name() : std::string();
 }
@@ -76,13 +77,13 @@ void V2PlayerInfo::Init(bool isSinglePlayer, bool rookieBonus) {
         return;
     }
     SetEnable(true);
-    const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    const V2MatchView* gm = mUi ? mUi->GameManager.Get() : nullptr;
     const V2KorvelPlayer* player = Participant();
     const std::string name = ShownName();
     if (UI::Text* t = NameText.Get()) t->SetText(name);
     if (UI::Text* t = InitialsText.Get()) t->SetText(Initials(name));
     if (UI::Text* t = LevelText.Get())
-        t->SetText(gm && gm->IsHotseat ? "1" : std::to_string(player ? player->Level : 1));
+        t->SetText(gm && gm->Is(V2MatchKind::Hotseat) ? "1" : std::to_string(player ? player->Level : 1));
     InitTimer();
     StartCoroutine(PictureRoutine());
 }
@@ -155,15 +156,15 @@ void V2PlayerInfo::WarningOff() {
 }
 
 V2KorvelPlayer* V2PlayerInfo::Participant() const {
-    const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
-    if (!gm || !gm->GamePlayerManager) return nullptr;
-    return (mLeft ? gm->GamePlayerManager->ThisPlayer() : gm->GamePlayerManager->OtherPlayer()).get();
+    const V2MatchView* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    if (!gm || !gm->Players()) return nullptr;
+    return (mLeft ? gm->Players()->ThisPlayer() : gm->Players()->OtherPlayer()).get();
 }
 
 void V2PlayerInfo::InitTimer() {
     V2TurnTimer* timer = TurnTimer.Get();
     const V2KorvelPlayer* player = Participant();
-    const V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    const V2MatchView* gm = mUi ? mUi->GameManager.Get() : nullptr;
     if (!timer || !player || !gm) return;
     float total = static_cast<float>(QuendraNetwork::GameConstants::RookieTime);
     if (!IsRookie)
@@ -176,15 +177,15 @@ void V2PlayerInfo::InitTimer() {
 void V2PlayerInfo::TimerExpired() {
     WarningOff();
     if (AudioSource* source = audio(); source && RunoutTimeSfx) source->PlayOneShot(RunoutTimeSfx);
-    V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr;
+    V2MatchView* gm = mUi ? mUi->GameManager.Get() : nullptr;
     if (!gm) return;
-    if (gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn()) {
-        if (gm->AmericanGameType && gm->IsPoolRepositionActive()) gm->EightballRep->DisableReposition();
+    if (gm->Players() && gm->Players()->IsItMyTurn()) {
+        if (gm->IsPoolGame() && gm->IsPoolRepositionActive()) gm->PoolReposition()->DisableReposition();
         mUi->SetHitPanelInteraction(false, false);
-        gm->DisableCue();
+        gm->Commands().DisableCue();
     }
-    gm->IsTurnTimerExpired = true;
-    gm->SendTimeExpired();
+    gm->Commands().SetTurnTimerExpired(true);
+    gm->Commands().SendTimeExpired();
 }
 
 void V2PlayerInfo::TimerAboutToExpire() {
@@ -199,7 +200,7 @@ void V2PlayerInfo::TimerAboutToExpire() {
 }
 
 void V2PlayerInfo::StartTimer(float extraTime) {
-    if (V2KorvelGameManager* gm = mUi ? mUi->GameManager.Get() : nullptr) gm->IsTurnTimerExpired = false;
+    if (V2MatchView* gm = mUi ? mUi->GameManager.Get() : nullptr) gm->Commands().SetTurnTimerExpired(false);
     if (V2TurnTimer* timer = TurnTimer.Get()) timer->StartTimer(extraTime);
 }
 

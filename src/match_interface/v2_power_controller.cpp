@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -61,8 +61,8 @@ void V2PowerController::SetCueTexture(const std::shared_ptr<Texture>& texture) {
     UI::RectTransform* picture = CueTexture.Get();
     auto* image = picture ? picture->GetGameObject()->GetComponent<UI::RawImage>() : nullptr;
     if (image) image->SetTexture(texture);
-    const V2KorvelGameManager* gm = mIngameUIManager ? mIngameUIManager->GameManager.Get() : nullptr;
-    const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr;
+    const V2MatchView* gm = mIngameUIManager ? mIngameUIManager->GameManager.Get() : nullptr;
+    const SettingsManager* settings = gm ? gm->Settings() : nullptr;
     const bool showNumber = settings && settings->IsPowerBarIndicatorActive();
     if (image) {
         image->SetEnabled(!showNumber);

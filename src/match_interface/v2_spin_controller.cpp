@@ -4,7 +4,7 @@
 #include <cmath>
 #include "frame/panels/overlay_controller.h"
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "platform/engine/game_object.h"
@@ -131,8 +131,8 @@ void V2SpinController::OnPointerEnter(UI::PointerEventData&) {
 void V2SpinController::OnPointerUp(UI::PointerEventData&) {
     if (!mHasInteraction) return;
     const Quendra::IngameUIManager* hub = IngameUIManager.Get();
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
-    const SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr;
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
+    const SettingsManager* settings = gm ? gm->Settings() : nullptr;
     if (settings && settings->IsAutoCloseSpinActive())
         if (Quendra::OverlayController* overlay = OverlayController.Get()) overlay->Hide();
 }

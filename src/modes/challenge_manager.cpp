@@ -28,17 +28,21 @@ namespace Quendra {
 using QuendraService::ChallengeItemType;
 using UI::ChallengeStepOutcome;
 
-void ChallengeManager::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
+void ChallengeManager::WireTable(V2MatchView& match, V2TableRoot& table) {
+    // Its states join the match's own state machine, which runs on the orchestrator.
+    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
     mGameManager = Ref<V2KorvelGameManager>(&gameManager);
     mBallObjects = table.Balls;
     mBallsDeactivated = mBallsHidden = mBallsPositioned = false;
 }
 
-V2KorvelGameManager* ChallengeManager::GameManager() const { return mGameManager.Get(); }
+V2MatchView* ChallengeManager::GameManager() const { return mGameManager.Get(); }
 
-bool ChallengeManager::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsChallenge; }
+bool ChallengeManager::IsModeOf(const V2MatchView& match) const { return match.Is(V2MatchKind::SoloChallenge); }
 
-void ChallengeManager::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
+void ChallengeManager::JoinMatch(V2MatchView& match, bool active) {
+    // Its states join the match's own state machine, which runs on the orchestrator.
+    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
     if (!active) return;
     mGameManager = Ref<V2KorvelGameManager>(&gameManager);
     WebApiConnection* web = gameManager.WebConnection.Get();

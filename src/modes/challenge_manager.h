@@ -18,6 +18,7 @@ namespace Quendra {
 class GameObject;
 class V2Ball;
 class V2KorvelGameManager;
+class V2MatchView;
 
 // A solo challenge on one table: places the step's balls, runs the step timer, feeds the table's events
 // to the game's step judge, puts the balls back after an illegal move and a potted snooker colour back
@@ -28,9 +29,9 @@ public:
     // The step's seconds are 1.3 times its limit.
     static float GetTimeMultiplier() { return 1.3f; }
 
-    void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) override;
-    void JoinMatch(V2KorvelGameManager& gameManager, bool active) override;
-    bool IsModeOf(const V2KorvelGameManager& gameManager) const override;
+    void WireTable(V2MatchView& match, V2TableRoot& table) override;
+    void JoinMatch(V2MatchView& match, bool active) override;
+    bool IsModeOf(const V2MatchView& match) const override;
     void SaveLastPositions() override;
     void OnBallPocketed(const std::string& /*ballName*/) override {}
     // Shots after the step timer ran out are ignored.
@@ -56,7 +57,7 @@ public:
         return mChallengeGame ? mChallengeGame->CurrentStep() : nullptr;
     }
     const UI::ChallengeStepRules* Rules() const { return mRules.get(); }
-    V2KorvelGameManager* GameManager() const;
+    V2MatchView* GameManager() const;
     bool IsTimedOut() const { return mRules && mRules->IsTimedOut(); }
     bool IsTimerRunning() const { return mTimer.IsRunning(); }
     bool IsStepCompleted(int stepIndex) const;

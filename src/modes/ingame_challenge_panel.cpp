@@ -4,7 +4,7 @@
 #include <cctype>
 #include "frame/audio/sound_type.h"
 #include "frame/localization/localization.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -110,7 +110,7 @@ void IngameChallengePanel::UpdateGameStatsTexts(int timeLeft, int shotsLeft, int
 
 int IngameChallengePanel::Tickets() const {
     const ChallengeManager* m = mManager.Get();
-    const V2KorvelGameManager* gm = m ? m->GameManager() : nullptr;
+    const V2MatchView* gm = m ? m->GameManager() : nullptr;
     return gm ? gm->ChallengeTokens() : 0;
 }
 
@@ -123,8 +123,8 @@ bool IngameChallengePanel::IsOffline() const { return WebApiConnection::IsOfflin
 
 namespace {
 VideoAdManager* Videos(const ChallengeManager* m) {
-    const V2KorvelGameManager* gm = m ? m->GameManager() : nullptr;
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const V2MatchView* gm = m ? m->GameManager() : nullptr;
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     return web ? web->GetGameObject()->GetComponent<VideoAdManager>() : nullptr;
 }
 } // namespace
@@ -209,8 +209,8 @@ void IngameChallengePanel::ShowInfo() {
 
 void IngameChallengePanel::SetLobbyReason(bool failed) {
     const ChallengeManager* m = mManager.Get();
-    const V2KorvelGameManager* gm = m ? m->GameManager() : nullptr;
-    if (WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr) {
+    const V2MatchView* gm = m ? m->GameManager() : nullptr;
+    if (WebApiConnection* web = gm ? gm->Web() : nullptr) {
         web->LobbyInitState = failed ? NewLobbyInitState::ChallengeFailed : NewLobbyInitState::Challenge;
         if (m->ChallengeGame()) web->LobbyInitStateChallengeType = m->ChallengeGame()->TheChallengeItemType;
     }

@@ -5,7 +5,8 @@
 #include "match/v2_aim_helper.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_mouse_orbiter.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_button.h"
@@ -111,19 +112,19 @@ void IngameTutorialManager::OnDestroy() {
     if (IngameUIManager* ui = IngameUI.Get(); ui && ui->TutorialHints == this) ui->TutorialHints = nullptr;
 }
 
-V2KorvelGameManager* IngameTutorialManager::GameManager() const {
+V2MatchView* IngameTutorialManager::GameManager() const {
     const IngameUIManager* ui = IngameUI.Get();
     return ui ? ui->GameManager.Get() : nullptr;
 }
 
 GameType IngameTutorialManager::TutorialGameType() const {
-    const V2KorvelGameManager* gm = GameManager();
+    const V2MatchView* gm = GameManager();
     return gm ? gm->TheGameType : GameType::NineBall;
 }
 
 bool IngameTutorialManager::IsItMyTurn() const {
-    const V2KorvelGameManager* gm = GameManager();
-    return gm && gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+    const V2MatchView* gm = GameManager();
+    return gm && gm->Players() && gm->Players()->IsItMyTurn();
 }
 
 void IngameTutorialManager::StopAllOverlays() {
@@ -134,24 +135,24 @@ void IngameTutorialManager::StopAllOverlays() {
 }
 
 void IngameTutorialManager::LockVerticalRotation(bool locked) {
-    const V2KorvelGameManager* gm = GameManager();
-    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    const V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     if (V2MouseOrbiter* rig = cameras ? cameras->CueCameraOrbiter() : nullptr) rig->IsYRotationLocked = locked;
 }
 
 void IngameTutorialManager::CheckTutorials() {
     // Offline too: without its hints the guided match keeps its shot controls off and cannot be played.
-    V2KorvelGameManager* gm = GameManager();
+    V2MatchView* gm = GameManager();
     IngameUIManager* ui = IngameUI.Get();
     if (!gm || !ui) return;
-    if (!gm->IsTutorial) {
+    if (!gm->Is(V2MatchKind::Tutorial)) {
         if (GameObject* tip = ChangeCameraTutorial.Get()) tip->SetActive(false);
         StopAllOverlays();
         return;
     }
     switch (mCurrentTutorialStep) {
     case TutorialStep::MoveControl:
-        gm->SendPlayerState(PlayerState::TutorialSeen);
+        gm->Commands().SendPlayerState(PlayerState::TutorialSeen);
         // The target-ball focus camera, quietly.
         if (V2CameraUIManager* camera = ui->CameraUIMgr.Get()) camera->SelectCamera(2, false);
         LockVerticalRotation(true);
@@ -161,7 +162,7 @@ void IngameTutorialManager::CheckTutorials() {
         ui->SetEnableMouseAim(true);
         ui->SetHitPanelInteraction(false, false);
         SetUIElementsActivity();
-        gm->SendPlayerState(PlayerState::TutorialStart);
+        gm->Commands().SendPlayerState(PlayerState::TutorialStart);
         break;
     case TutorialStep::FocusCamControl:
         SetUIElementsActivity();
@@ -232,7 +233,7 @@ void IngameTutorialManager::RefreshHelperLine() {
     const V2Ball* cue = mode->BallById(0);
     const SynchronizedRenderObject* from = cue ? cue->RenderedBall.Get() : nullptr;
     if (!from) return;
-    const V2KorvelGameManager* gm = GameManager();
+    const V2MatchView* gm = GameManager();
     const float scale = gm ? gm->RenderScaleMultiplier() : 1.0f;
     const Vector3 a = from->GetGameObject()->GetTransform()->Position();
     Vector3 toAim = mode->AimPoint() - cue->GetTransform()->Position();
@@ -240,7 +241,7 @@ void IngameTutorialManager::RefreshHelperLine() {
     line->SetPosition(0, a);
     line->SetPosition(1, a + toAim * scale);
     // A fifth of a ball wide, drawn at the ball's scale.
-    const V2CueBall* white = gm ? gm->WhiteBall.Get() : nullptr;
+    const V2CueBall* white = gm ? gm->CueBall() : nullptr;
     line->StartWidth = line->EndWidth = (white ? white->GetRadius() : 1.0f) * scale * 0.2f;
 }
 
@@ -265,8 +266,8 @@ float IngameTutorialManager::GetAngleDifference() const {
 }
 
 std::optional<float> IngameTutorialManager::YawFromTarget() const {
-    const V2KorvelGameManager* gm = GameManager();
-    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    V2Cue* cue = gm ? gm->CueStick() : nullptr;
     if (!cue) return std::nullopt;
     // The nearer way round, so a target near 0 degrees is met from both sides.
     float difference = Wrapped(cue->transform()->EulerAngles().y) - Wrapped(GetTargetAngle());
@@ -289,19 +290,19 @@ void IngameTutorialManager::TrackSweep() {
 }
 
 bool IngameTutorialManager::CheckFocusCamAngle() const {
-    const V2KorvelGameManager* gm = GameManager();
-    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    const V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     const TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr;
     return focus && focus->DeltaY == focus->DeltaYUpperLimit;
 }
 
 bool IngameTutorialManager::HasBallInFocus() const {
-    const V2KorvelGameManager* gm = GameManager();
-    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    const V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     const TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr;
     if (focus && !(focus->FocusBallPosition == Vector3{0, -1, 0})) return true;
     // Turned by keys or the pad the focus camera has not been dragged yet: the aim line's ball counts.
-    const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    const V2Cue* cue = gm ? gm->CueStick() : nullptr;
     const V2AimHelper* aim = cue ? cue->AimHelper() : nullptr;
     return aim && aim->TargetBallRigidBody;
 }

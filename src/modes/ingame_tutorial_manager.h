@@ -15,7 +15,7 @@ class MoveCameraTutorial;
 class PowerBarTutorial;
 class SnookerPowerBarTutorial;
 class TutorialMode;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // Teaches the controls in the guided match: move the cue around the ball, drag the focus camera, shoot
 // with the power bar (and in snooker a second shot). It walks a fixed sequence of hint steps, plays the
@@ -65,7 +65,7 @@ public:
 
     TutorialStep CurrentStep() const { return mCurrentTutorialStep; }
     QuendraService::GameType TutorialGameType() const;
-    V2KorvelGameManager* GameManager() const;
+    V2MatchView* GameManager() const;
     IngameUIManager* Hub() const { return IngameUI.Get(); }
     bool IsHelperLineShown() const { return mHelperLine; }
 

@@ -3,7 +3,8 @@
 #include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/match_gamepad_control.h"
 #include "modes/camera_control_tutorial.h"
@@ -88,14 +89,14 @@ void CameraHintOverlay::TryComplete() {
     }
     IngameTutorialManager* manager = mManager.Get();
     if (!manager) return;
-    V2KorvelGameManager* gm = manager->GameManager();
+    V2MatchView* gm = manager->GameManager();
     if (mFocus) {
         if (!manager->CheckFocusCamAngle()) return;
-        if (gm) gm->SendPlayerState(QuendraService::PlayerState::TutorialEightBallZoomed);
+        if (gm) gm->Commands().SendPlayerState(QuendraService::PlayerState::TutorialEightBallZoomed);
     } else {
         if (!(manager->CheckIsCueTargeted() || manager->SweptOverTarget()) || !manager->HasBallInFocus()) return;
-        if (gm) gm->SendPlayerState(QuendraService::PlayerState::TutorialEightBallFocused);
-        if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr)
+        if (gm) gm->Commands().SendPlayerState(QuendraService::PlayerState::TutorialEightBallFocused);
+        if (V2CameraManager* cameras = gm ? gm->Cameras() : nullptr)
             cameras->SetCueCameraOrbitSyncX(manager->GetTargetAngle());
     }
     Stop();

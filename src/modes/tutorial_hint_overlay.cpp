@@ -2,7 +2,6 @@
 
 #include "frame/localization/localization.h"
 #include "frame/tools/other_extensions.h"
-#include "match/v2_korvel_game_manager.h"
 #include "match/v2_player_manager.h"
 #include "modes/ingame_tutorial_manager.h"
 #include "match_interface/ingame_ui_manager.h"

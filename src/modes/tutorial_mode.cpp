@@ -26,15 +26,19 @@ namespace Quendra {
 
 using QuendraService::GameType;
 
-void TutorialMode::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
+void TutorialMode::WireTable(V2MatchView& match, V2TableRoot& table) {
+    // Its states join the match's own state machine, which runs on the orchestrator.
+    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
     mGameManager = Ref<V2KorvelGameManager>(&gameManager);
     mBallObjects = table.Balls;
     mBallsHidden = mBallsDeactivated = mBallsPositioned = false;
 }
 
-bool TutorialMode::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsTutorial; }
+bool TutorialMode::IsModeOf(const V2MatchView& match) const { return match.Is(V2MatchKind::Tutorial); }
 
-void TutorialMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
+void TutorialMode::JoinMatch(V2MatchView& match, bool active) {
+    // Its states join the match's own state machine, which runs on the orchestrator.
+    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
     mGameManager = Ref<V2KorvelGameManager>(&gameManager);
     if (active) EnableMode();
     // The match against the computer that follows the tutorial match belongs to the first module.

@@ -17,15 +17,16 @@ class IngameTutorialManager;
 class IngameUIManager;
 class V2Ball;
 class V2KorvelGameManager;
+class V2MatchView;
 
 // The guided first match: a prepared layout of two or three balls and one shot to make, replayed from the
 // same positions until it is made; then the completion text and, after a short pause, a match against the
 // computer. One per table object; on in tutorial matches only. Main thread.
 class TutorialMode : public V2MatchMode {
 public:
-    void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) override;
-    void JoinMatch(V2KorvelGameManager& gameManager, bool active) override;
-    bool IsModeOf(const V2KorvelGameManager& gameManager) const override;
+    void WireTable(V2MatchView& match, V2TableRoot& table) override;
+    void JoinMatch(V2MatchView& match, bool active) override;
+    bool IsModeOf(const V2MatchView& match) const override;
     void SaveLastPositions() override;
     void OnBallPocketed(const std::string& /*ballName*/) override {}
 

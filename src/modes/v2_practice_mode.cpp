@@ -26,19 +26,21 @@ void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std:
     mTournamentCameraContainer = Ref<GameObject>(tournamentCameraContainer);
 }
 
-void V2PracticeMode::WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) {
+void V2PracticeMode::WireTable(V2MatchView& match, V2TableRoot& table) {
+    // The practice ball in hand works on the orchestrator itself.
+    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
     auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
     InitReferences(&gameManager, table.Balls, practiceReposition, table.SideCameraContainer.Get(),
                    table.TournamentCameraContainer.Get());
     if (practiceReposition) practiceReposition->InitReferences(&gameManager, table.TopCamera.Get());
 }
 
-void V2PracticeMode::JoinMatch(V2KorvelGameManager& gameManager, bool active) {
-    gameManager.GamePracticeMode = Ref<V2PracticeMode>(this);
+void V2PracticeMode::JoinMatch(V2MatchView& match, bool active) {
+    static_cast<void>(match);
     active ? EnableMode() : DisableMode();
 }
 
-bool V2PracticeMode::IsModeOf(const V2KorvelGameManager& gameManager) const { return gameManager.IsPractice; }
+bool V2PracticeMode::IsModeOf(const V2MatchView& match) const { return match.Is(V2MatchKind::Practice); }
 
 void V2PracticeMode::EnableMode() {
     V2KorvelGameManager* gm = mGameManager.Get();

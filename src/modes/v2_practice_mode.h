@@ -11,6 +11,7 @@ namespace Quendra {
 class IngameUIManager;
 class V2Ball;
 class V2KorvelGameManager;
+class V2MatchView;
 class V2PracticeReposition;
 
 // Free practice on one table: remembers every ball before each shot so the shot can be replayed, puts
@@ -20,10 +21,10 @@ class V2PracticeReposition;
 class V2PracticeMode : public V2MatchMode {
 public:
     // Its references and the practice reposition's, from the table.
-    void WireTable(V2KorvelGameManager& gameManager, V2TableRoot& table) override;
-    // Becomes the match's GamePracticeMode; enabled in practice, disabled otherwise.
-    void JoinMatch(V2KorvelGameManager& gameManager, bool active) override;
-    bool IsModeOf(const V2KorvelGameManager& gameManager) const override;
+    void WireTable(V2MatchView& match, V2TableRoot& table) override;
+    // Enabled in practice, disabled otherwise.
+    void JoinMatch(V2MatchView& match, bool active) override;
+    bool IsModeOf(const V2MatchView& match) const override;
     // Stores the table's references; called by the table's start-up whatever the match type.
     void InitReferences(V2KorvelGameManager* gameManager, const std::vector<Ref<GameObject>>& balls,
                         V2PracticeReposition* practiceReposition, GameObject* sideCameraContainer,

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/core/mathf.h"
 #include "platform/core/random.h"
 #include "platform/engine/game_object.h"
@@ -38,8 +38,8 @@ float Sign(float x) { return x >= 0.0f ? 1.0f : -1.0f; }
 Routine CaromAgent::ProcessTable() {
     AssignBalls();
     AssignTriangleAngles();
-    const V2KorvelGameManager* gm = GameManager();
-    if (IsBreakShot() && gm && gm->IsTutorial) co_await TutorialBreakShotSetPosition();
+    const V2MatchView* gm = GameManager();
+    if (IsBreakShot() && gm && gm->Is(V2MatchKind::Tutorial)) co_await TutorialBreakShotSetPosition();
     else co_await CategorizePosition();
     if (ApplyNoise) {
         AgentNoiseMoves = mBehaviour->GenerateCaromNoiseMovement(TableState, CueTarget, PositionOf(PrimaryTargetBall));

@@ -1,7 +1,7 @@
 #include "opponents/eight_ball_agent.h"
 
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -15,8 +15,8 @@ constexpr int kEndsOnlyAttempts = 5;
 }
 
 void EightBallAgent::UpdateReposition() {
-    V2KorvelGameManager* gm = GameManager();
-    V2EightballReposition* rep = gm ? gm->EightballRep.Get() : nullptr;
+    V2MatchView* gm = GameManager();
+    V2EightballReposition* rep = gm ? gm->PoolReposition() : nullptr;
     Transform* marker = rep ? rep->SimulatedRepositionMarker.Get() : nullptr;
     if (!marker) return;
     // The spot is tried only at the ends of the sweep, from the second reversal on.
@@ -50,8 +50,8 @@ void EightBallAgent::UpdateReposition() {
 }
 
 Routine EightBallAgent::EndRepositionCoroutine() {
-    V2KorvelGameManager* gm = GameManager();
-    V2EightballReposition* rep = gm ? gm->EightballRep.Get() : nullptr;
+    V2MatchView* gm = GameManager();
+    V2EightballReposition* rep = gm ? gm->PoolReposition() : nullptr;
     return EndRepositionOn(rep ? rep->SimulatedRepositionMarker.Get() : nullptr);
 }
 

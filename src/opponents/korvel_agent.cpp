@@ -3,7 +3,8 @@
 #include "frame/log/logger.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match_interface/v2_power_controller.h"
 #include "platform/core/quaternion.h"
@@ -28,16 +29,16 @@ void KorvelAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* play
 
 void KorvelAgent::InitializeReferences() {
     if (const GameObject* object = GameObject::Find("V2KorvelGameManager"))
-        if (auto* gm = object->GetComponent<V2KorvelGameManager>()) mGameManager = Ref<V2KorvelGameManager>(gm);
-    V2KorvelGameManager* gm = mGameManager.Get();
+        if (auto* gm = object->GetComponent<V2MatchView>()) mGameManager = Ref<V2MatchView>(gm);
+    V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
-    CueStick = gm->Cue;
-    CueBall = Ref<V2CueBall>(CueStick ? CueStick->TheCueBall() : gm->WhiteBall.Get());
-    if (!CueBall) CueBall = gm->WhiteBall;
+    CueStick = gm->CueStick();
+    CueBall = Ref<V2CueBall>(CueStick ? CueStick->TheCueBall() : gm->CueBall());
+    if (!CueBall) CueBall = gm->CueBall();
 }
 
 void KorvelAgent::InitializeAIColliders() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     GameObject* root = gm ? gm->ActiveAIColliders() : nullptr;
     if (!root) return;
     mAIColliderRoot = Ref<GameObject>(root);
@@ -71,15 +72,16 @@ Routine KorvelAgent::BeginNormalTurnCoroutine() { co_return; }
 Routine KorvelAgent::ShootCoroutine() { co_return; }
 
 bool KorvelAgent::IsAllowedToHit(GameObject* ball) const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     if (!gm) return false;
-    if (gm->IsPractice || gm->IsChallenge || gm->IsTutorial) return true;
-    return gm->GameRules && gm->GameRules->CanHitBall(ball);
+    if (gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) || gm->Is(V2MatchKind::Tutorial))
+        return true;
+    return gm->Rules() && gm->Rules()->CanHitBall(ball);
 }
 
 bool KorvelAgent::IsBreakShot() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    return gm && gm->GameRules && gm->GameRules->IsBreakShot();
+    const V2MatchView* gm = mGameManager.Get();
+    return gm && gm->Rules() && gm->Rules()->IsBreakShot();
 }
 
 float KorvelAgent::GetRandomActionDelay() {
@@ -90,7 +92,7 @@ Random& KorvelAgent::Rng() const { return mRandom ? *mRandom : Random::Shared();
 
 std::vector<GameObject*> KorvelAgent::LiveBalls() const {
     std::vector<GameObject*> balls;
-    if (const V2KorvelGameManager* gm = mGameManager.Get())
+    if (const V2MatchView* gm = mGameManager.Get())
         for (const auto& b : gm->Balls())
             if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr;
                 ball && ball->State() == BallState::OnTable)
@@ -99,7 +101,7 @@ std::vector<GameObject*> KorvelAgent::LiveBalls() const {
 }
 
 void KorvelAgent::PoseCue(float yaw, float power) {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     const V2Cue* cue = CueStick.Get();
     const V2CueBall* ball = CueBall.Get();
     if (!gm || !cue || !ball) return;
@@ -107,7 +109,7 @@ void KorvelAgent::PoseCue(float yaw, float power) {
     const V2MouseOrbiter* rig = cue->CueOrbiter();
     const float distance = rig ? rig->Distance : 0.0f;
     const Vector3 position = ball->GetTransform()->Position() + rotation * Vector3{0.0f, 0.0f, -distance};
-    gm->ApplyCueSync(
+    gm->Commands().ApplyCueSync(
         QuendraNetwork::CueSyncData(position, rotation, power, {mHitForcePosition.x, mHitForcePosition.y}));
 }
 

@@ -16,7 +16,7 @@ class Random;
 class Transform;
 class V2Cue;
 class V2CueBall;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 
 // The computer opponent of a versus-computer match: a component on the orchestrator's object that plays
@@ -71,13 +71,13 @@ protected:
     virtual Routine BeginNormalTurnCoroutine();
     virtual Routine ShootCoroutine();
     Random& Rng() const;
-    V2KorvelGameManager* GameManager() const { return mGameManager.Get(); }
+    V2MatchView* GameManager() const { return mGameManager.Get(); }
     // The table's balls that are still in play, cue balls included.
     std::vector<GameObject*> LiveBalls() const;
     // Publishes the cue pose behind the cue ball along a yaw (degrees) with a power on the bar.
     void PoseCue(float yaw, float power);
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     std::vector<Ref<Transform>> mAIColliders;
     Ref<GameObject> mAIColliderRoot;
     int mAimDirectionChangedCounter = 0;

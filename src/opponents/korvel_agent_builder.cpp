@@ -2,7 +2,7 @@
 
 #include <string>
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "opponents/carom_agent.h"
 #include "opponents/eight_ball_agent.h"
 #include "opponents/nine_ball_agent.h"
@@ -44,8 +44,8 @@ KorvelAgent* KorvelAgentBuilder::BuildKorvelAgent(GameType gameType, AgentDiffic
 }
 
 void KorvelAgentBuilder::Register() {
-    V2KorvelGameManager::AgentBuilder = [](GameType gameType, AgentDifficultyType difficulty, GameObject& container,
-                                           V2KorvelPlayer* player, bool fromDatabase) -> KorvelBehaviour* {
+    V2MatchView::AgentBuilder = [](GameType gameType, AgentDifficultyType difficulty, GameObject& container,
+                                   V2KorvelPlayer* player, bool fromDatabase) -> KorvelBehaviour* {
         const KorvelAgentBuilder builder;
         return builder.BuildKorvelAgent(gameType, difficulty, container, player, fromDatabase);
     };

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_shot_flow.h"
 #include "match/v2_state_manager.h"
 #include "platform/core/mathf.h"
@@ -178,12 +179,12 @@ float PocketAgent::CueYaw() const {
 
 Routine PocketAgent::BeginNormalTurnCoroutine() {
     co_await Wait::Until([this] {
-        const V2KorvelGameManager* gm = GameManager();
-        return !gm || gm->IsGameOver ||
+        const V2MatchView* gm = GameManager();
+        return !gm || gm->IsOver() ||
                (gm->AreBallsResting && CueBall && CueBall->BallScript() &&
                 CueBall->BallScript()->State() == BallState::OnTable);
     });
-    if (!GameManager() || GameManager()->IsGameOver) co_return;
+    if (!GameManager() || GameManager()->IsOver()) co_return;
     co_await Wait::Seconds(GetTurnStartDelay());
     GenerateShot();
     mYaw = CueYaw();
@@ -277,16 +278,16 @@ Routine PocketAgent::ShootCoroutine() {
         co_await Wait::NextFrame();
     }
     co_await Wait::Seconds(GetHitCueBallDelay());
-    V2KorvelGameManager* gm = GameManager();
+    V2MatchView* gm = GameManager();
     const V2Cue* cue = CueStick.Get();
-    if (!gm || gm->IsGameOver || !CueBall) co_return;
+    if (!gm || gm->IsOver() || !CueBall) co_return;
     // An easy agent's hand shakes more than a medium one's.
     const float shake = AgentStats.Difficulty == AgentDifficultyType::Easy ? 1.5f : 0.5f;
     const Vector3 d = DirectionOfYaw(mYaw + Rng().Range(-shake, shake));
     const float curve =
         cue && cue->AnimCurve.Length() > 0 ? cue->AnimCurve.Evaluate(mFinalPowerPercentage) : mFinalPowerPercentage;
-    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z}, mHitForcePosition,
-                                                    CueBall->ImpulseOf(curve)));
+    gm->Commands().ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z},
+                                                               mHitForcePosition, CueBall->ImpulseOf(curve)));
     mCurrentPowerPercentage = 0.0f;
 }
 
@@ -306,7 +307,7 @@ void PocketAgent::Update() {
 }
 
 bool PocketAgent::IsSpotFree(Vector3 marker, float radius) const {
-    const V2KorvelGameManager* gm = GameManager();
+    const V2MatchView* gm = GameManager();
     if (!gm) return false;
     // A body the engine keeps awake without moving (a ball wedged in a jaw) counts as resting.
     for (const auto& b : gm->Balls()) {
@@ -321,10 +322,10 @@ Routine PocketAgent::EndRepositionOn(Transform* marker) {
     mIsRepositioning = false;
     const Ref<Transform> spot(marker);
     co_await Wait::Seconds(0.5f * GetRandomActionDelay());
-    V2KorvelGameManager* gm = GameManager();
+    V2MatchView* gm = GameManager();
     if (!gm || !spot) co_return;
-    gm->ApplyEndReposition(spot->Position());
-    if (gm->GameStateManager) gm->GameStateManager->TurnSync.Request();
+    gm->Commands().ApplyEndReposition(spot->Position());
+    if (gm->States()) gm->States()->TurnSync.Request();
 }
 
 } // namespace Quendra

@@ -5,7 +5,8 @@
 #include "frame/log/logger.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_mouse_orbiter.h"
 #include "match/v2_player_manager.h"
@@ -46,7 +47,7 @@ Vector3 Flat(Vector3 v) { return Vector3{v.x, 0.0f, v.z}; }
 void PocketlessAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* player) {
     mBehaviour = std::make_unique<PocketlessAgentBehaviour>(Random::Shared());
     KorvelAgent::Initialize(stats, player);
-    V2KorvelGameManager* gm = GameManager();
+    V2MatchView* gm = GameManager();
     if (gm)
         for (const auto& b : gm->Balls()) {
             V2CaromBall* ball = b ? b->GetComponent<V2CaromBall>() : nullptr;
@@ -58,20 +59,20 @@ void PocketlessAgent::Initialize(const KorvelAgentStats& stats, V2KorvelPlayer* 
     const V2MouseOrbiter* rig = CueStick ? CueStick->CueOrbiter() : nullptr;
     Distance = Vector3{0.0f, 0.0f, -(rig ? rig->Distance : 0.0f)};
     const Ref<PocketlessAgent> self(this);
-    if (gm && gm->IngameUIManager && gm->IngameUIManager->RightPlayerTurnIndicator)
-        if (V2TurnTimer* timer = gm->IngameUIManager->RightPlayerTurnIndicator->TurnTimer.Get())
+    if (gm && gm->Interface().Get() && gm->Interface().Get()->RightPlayerTurnIndicator)
+        if (V2TurnTimer* timer = gm->Interface().Get()->RightPlayerTurnIndicator->TurnTimer.Get())
             timer->OnTimerAboutToExpire.Add(self.Get(), [self] {
                 if (PocketlessAgent* agent = self.Get()) agent->TimerAboutToExpire();
             });
-    ApplyNoise = gm && gm->WebConnection && gm->WebConnection->IsAIOpponentFromDatabase;
-    AgentCueBall = gm && gm->IsTutorial ? WhiteBall : YellowBall;
+    ApplyNoise = gm && gm->Web() && gm->Web()->IsAIOpponentFromDatabase;
+    AgentCueBall = gm && gm->Is(V2MatchKind::Tutorial) ? WhiteBall : YellowBall;
     TheBackupAgentShot = BackupAgentShot{};
     Candidate = SimpleTriangleShotCandidate{};
     AgentNoiseMoves.clear();
     if (WhiteBall)
         if (const V2CueBall* white = WhiteBall->GetComponent<V2CueBall>()) CueBallRadius = white->GetRadius();
     if (CueBallRadius <= 0.0f) CueBallRadius = AgentStats.SphereCastRadius;
-    mCaromRules = gm ? dynamic_cast<V2CaromRules*>(gm->GameRules.get()) : nullptr;
+    mCaromRules = gm ? dynamic_cast<V2CaromRules*>(gm->Rules()) : nullptr;
     if (gm && !mCaromRules) Logger::LogError("PocketlessAgent: the match's rules are not the carom rules");
     if (mCaromRules) {
         mCaromRules->OnScoreUpdated.Add(self.Get(), [self] {
@@ -132,8 +133,8 @@ std::vector<AgentTargetData> PocketlessAgent::GetTargets(const std::vector<GameO
 }
 
 bool PocketlessAgent::AgentsTurn() const {
-    const V2KorvelGameManager* gm = GameManager();
-    const V2PlayerManager* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    const V2PlayerManager* players = gm ? gm->Players() : nullptr;
     if (!players) return false;
     // A computer playing this client's seat (soak runs) owns the turn of its own player.
     if (Player) return players->CurrentPlayer().get() == Player;
@@ -159,8 +160,8 @@ Vector3 PocketlessAgent::PositionOf(const Ref<V2CaromBall>& ball) const {
 }
 
 V2CaromBall* PocketlessAgent::OpponentCueBall() const {
-    const V2KorvelGameManager* gm = GameManager();
-    const V2PlayerManager* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    const V2PlayerManager* players = gm ? gm->Players() : nullptr;
     if (players && AgentsTurn())
         if (const V2CueBall* ball = players->OpponentPlayer()->PlayerCueBall.Get())
             if (V2CaromBall* carom = ball->GetComponent<V2CaromBall>(); carom && carom != AgentCueBall.Get())
@@ -236,12 +237,12 @@ void PocketlessAgent::Pose(float power) {
 
 Routine PocketlessAgent::BeginNormalTurnCoroutine() {
     co_await Wait::Until([this] {
-        const V2KorvelGameManager* gm = GameManager();
-        const V2CueBall* white = gm ? gm->WhiteBall.Get() : nullptr;
-        return !gm || gm->IsGameOver || !white ||
+        const V2MatchView* gm = GameManager();
+        const V2CueBall* white = gm ? gm->CueBall() : nullptr;
+        return !gm || gm->IsOver() || !white ||
                (white->BallScript() && white->BallScript()->IsBallTouchingTheTable && gm->AreBallsResting);
     });
-    if (!GameManager() || GameManager()->IsGameOver) co_return;
+    if (!GameManager() || GameManager()->IsOver()) co_return;
     co_await Wait::Seconds(0.5f);
     ResolveCueBall();
     if (const V2Cue* cue = CueStick.Get()) mYaw = cue->GetTransform()->Rotation().EulerAngles().y;
@@ -252,8 +253,8 @@ Routine PocketlessAgent::BeginNormalTurnCoroutine() {
 
 void PocketlessAgent::GenerateShot() {
     ResetAgentParameters();
-    const V2KorvelGameManager* gm = GameManager();
-    const V2PlayerManager* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const V2MatchView* gm = GameManager();
+    const V2PlayerManager* players = gm ? gm->Players() : nullptr;
     MissOnPurpose =
         (players && players->CurrentPlayer()->Points >= players->OpponentPlayer()->Points + 2) || ScoreStreak > 1;
     StartCoroutine(ProcessTable());
@@ -321,12 +322,12 @@ Routine PocketlessAgent::SimulateInput() {
 
 Routine PocketlessAgent::ShootCoroutine() {
     co_await Wait::Seconds(0.5f);
-    V2KorvelGameManager* gm = GameManager();
-    if (!gm || gm->IsGameOver || !AgentsTurn()) co_return;
+    V2MatchView* gm = GameManager();
+    if (!gm || gm->IsOver() || !AgentsTurn()) co_return;
     const V2Cue* cue = CueStick.Get();
     const Vector3 d = AimDirection();
-    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z},
-                                                    {Spin.x, Spin.y, 0.0f}, GetPower()));
+    gm->Commands().ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, cue ? cue->VerticalDownForce : 0.0f, d.z},
+                                                               {Spin.x, Spin.y, 0.0f}, GetPower()));
 }
 
 } // namespace Quendra

@@ -1,6 +1,6 @@
 #include "opponents/snooker_agent.h"
 
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_snooker_reposition.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -15,8 +15,8 @@ constexpr float kBehindCentre = 2.0f;
 } // namespace
 
 void SnookerAgent::UpdateReposition() {
-    V2KorvelGameManager* gm = GameManager();
-    V2SnookerReposition* rep = gm ? V2SnookerReposition::Of(*gm) : nullptr;
+    V2MatchView* gm = GameManager();
+    V2SnookerReposition* rep = gm ? gm->SnookerReposition() : nullptr;
     Transform* marker = rep ? rep->SimulatedRepositionMarker.Get() : nullptr;
     if (!marker) return;
     mRepositionCounter += Time::DeltaTime() * mRepositionDirection;
@@ -38,8 +38,8 @@ void SnookerAgent::UpdateReposition() {
 }
 
 Routine SnookerAgent::EndRepositionCoroutine() {
-    V2KorvelGameManager* gm = GameManager();
-    V2SnookerReposition* rep = gm ? V2SnookerReposition::Of(*gm) : nullptr;
+    V2MatchView* gm = GameManager();
+    V2SnookerReposition* rep = gm ? gm->SnookerReposition() : nullptr;
     return EndRepositionOn(rep ? rep->SimulatedRepositionMarker.Get() : nullptr);
 }
 

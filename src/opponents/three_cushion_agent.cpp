@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include "match/v2_match_view.h"
 #include "platform/core/mathf.h"
-#include "match/v2_korvel_game_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/wait.h"
@@ -14,6 +14,7 @@
 #include "platform/physics/physics_scene.h"
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/physics_world.h"
+#include "match/v2_match_view.h"
 #include "match/v2_cue.h"
 #include "records/realtime/hit_ball_data.h"
 #include "frame/core/physics_curves.h"

@@ -4,7 +4,8 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/panels/overlay_controller.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -122,10 +123,10 @@ void CaromMatchPanel::SetEndScore(int score) {
         if (IngameButton* b = mScoreOfferButtons[i].Get()) b->GetGameObject()->SetActive(false);
     }
     if (!anyAbove) ShowButton(UpdateEndScoreButton, false);
-    V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
     const bool carom = gm && (gm->TheGameType == QuendraService::GameType::Carom ||
                               gm->TheGameType == QuendraService::GameType::ThreeCushion);
-    if (carom && gm->GamePlayerManager) gm->GamePlayerManager->SetMatchScore(score);
+    if (carom && gm->Players()) gm->Players()->SetMatchScore(score);
 }
 
 void CaromMatchPanel::OnUpdateEndScoreClicked() {
@@ -161,10 +162,10 @@ void CaromMatchPanel::OnScoreOfferItemClicked(int index) {
     Write(MatchEndScorePanelText, std::to_string(mEndScore));
     Write(NewEndScoreOfferedStatusText, Localization::Localize("ID_WaitingForOpponentResponse"));
     mOfferedScore = offered;
-    V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
     // The partner of a hot-seat match sits at the same screen: the offer stands at once.
-    if (gm && gm->IsHotseat) mHub->GetMatchScoreOfferResponse(true);
-    else if (gm) gm->SendMatchScoreOffer(offered);
+    if (gm && gm->Is(V2MatchKind::Hotseat)) mHub->GetMatchScoreOfferResponse(true);
+    else if (gm) gm->Commands().SendMatchScoreOffer(offered);
 }
 
 void CaromMatchPanel::OpenAcceptedMain() { OpenMain(mOfferedScore); }
@@ -208,7 +209,8 @@ void CaromMatchPanel::OnOpponentOfferedRejected() { AnswerOpenOffer(false); }
 void CaromMatchPanel::AnswerOpenOffer(bool accepted) {
     if (!mActiveOffer) return;
     if (mHub) mHub->PlaySound(SoundType::ButtonClick, true);
-    if (V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr) gm->SendMatchScoreOfferResponse(accepted);
+    if (V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr)
+        gm->Commands().SendMatchScoreOfferResponse(accepted);
     OpenMain(accepted ? mOfferedScore : mEndScore);
     UpdateOfferExpire(false);
 }
@@ -219,7 +221,7 @@ void CaromMatchPanel::TurnPassed() {
 }
 
 void CaromMatchPanel::RejectOpenOffer() {
-    if (V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr) gm->SendMatchScoreOfferResponse(false);
+    if (V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr) gm->Commands().SendMatchScoreOfferResponse(false);
     UpdateOfferExpire(false);
     mFirstTime = true;
 }

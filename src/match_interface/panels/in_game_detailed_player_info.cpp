@@ -11,7 +11,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/tools/other_extensions.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -151,12 +151,13 @@ void InGameDetailedPlayerInfo::UpdateData(std::shared_ptr<V2KorvelPlayer> player
         picture->SetEnabled(mPlayer->UserTexture != nullptr);
     }
     const IngameUIManager* hub = mIngameUIManager.Get();
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
     const auto match = gm ? gm->CurrentMatchData() : nullptr;
     const bool friendDuel = match && match->PlayingWithFriend;
     if (!friendDuel) mIsAddFriendBtnClicked = false;
     WebApiConnection* web = hub ? mIngameUIManager->GetWebConnection() : nullptr;
-    const bool generatedOpponent = isOpponent && gm && gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase);
+    const bool generatedOpponent =
+        isOpponent && gm && gm->Is(V2MatchKind::VersusAI) && !(web && web->IsAIOpponentFromDatabase);
     ArrangeUIForBot(generatedOpponent, friendDuel);
     if (generatedOpponent) {
         UpdateEquippedItems();
@@ -219,9 +220,9 @@ void InGameDetailedPlayerInfo::UpdateStatistics() {
     if (mPlayerStatsReceived || !mPlayer) return;
     IngameUIManager* hub = mIngameUIManager.Get();
     WebApiConnection* web = hub ? hub->GetWebConnection() : nullptr;
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
     if (!web || !gm) return;
-    if (!mThisPlayer && gm->IsVersusAI) {
+    if (!mThisPlayer && gm->Is(V2MatchKind::VersusAI)) {
         const GeneratedStatistics s = GenerateStatistics(mPlayer->Elo(), Random::Shared().Range(100, 150));
         char ratio[32];
         std::snprintf(ratio, sizeof ratio, "%.2f %%", s.WinRatio);

@@ -1,7 +1,8 @@
 #include "match_interface/panels/match_result_panel.h"
 
 #include <sstream>
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_rewards_panel.h"
@@ -50,29 +51,30 @@ void MatchResultPanel::HideRematchButton() {
 void MatchResultPanel::OnLobbyButtonClicked() {
     if (!mHub) return;
     mHub->PlaySound(SoundType::ButtonClick, true);
-    V2KorvelGameManager* gm = mHub->GameManager.Get();
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    V2MatchView* gm = mHub->GameManager.Get();
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     // Back from a tournament round (or its computer stand-in) the lobby reopens that tournament.
     if (gm && web &&
-        (gm->TheMatchType == QuendraService::MatchType::Tournament ||
-         (gm->IsVersusAI && web->IsAIOpponentFromDatabase))) {
+        (gm->TypeOfMatch() == QuendraService::MatchType::Tournament ||
+         (gm->Is(V2MatchKind::VersusAI) && web->IsAIOpponentFromDatabase))) {
         web->LobbyInitState = NewLobbyInitState::ContinueRanked;
         if (web->PlayerData && web->PlayerData->MatchData)
             web->LobbyInitStateGameType = web->PlayerData->MatchData->GameType;
     }
-    if (V2MultiSessionClient* session = gm ? gm->ClientConnection.Get() : nullptr) session->SendQuitRequest();
+    if (V2MultiSessionClient* session = gm ? gm->Session() : nullptr) session->SendQuitRequest();
     mHub->DirectReturnToLobby();
 }
 
 void MatchResultPanel::OnRematchButtonClicked() {
     if (!mHub) return;
     mHub->PlaySound(SoundType::ButtonClick, true);
-    V2KorvelGameManager* gm = mHub->GameManager.Get();
-    const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
-    if (gm && gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase)) gm->RestartGameAsVersusAI(false, true);
-    else if (gm && gm->IsHotseat) gm->RestartGameAsHotseat();
+    V2MatchView* gm = mHub->GameManager.Get();
+    const WebApiConnection* web = gm ? gm->Web() : nullptr;
+    if (gm && gm->Is(V2MatchKind::VersusAI) && !(web && web->IsAIOpponentFromDatabase))
+        gm->Commands().RestartGameAsVersusAI(false, true);
+    else if (gm && gm->Is(V2MatchKind::Hotseat)) gm->Commands().RestartGameAsHotseat();
     // Two online players: the request goes to the opponent through the game server.
-    else if (gm) gm->SendRematchRequest();
+    else if (gm) gm->Commands().SendRematchRequest();
     HideRematchButton();
 }
 

@@ -12,7 +12,7 @@
 #include "records/web/user_tournament_progress_data.h"
 #include "records/web/video_ads_data.h"
 #include "frame/localization/localization.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "frame/panels/show_hide_animation.h"
@@ -107,10 +107,10 @@ void MatchRewardsPanel::ShowPanel() {
     if (!parent || !parent->ResultData) return;
     const MatchResultPanelData& data = *parent->ResultData;
     UpdateRewards(data.Rewards);
-    const V2KorvelGameManager* gm = mHub->GameManager.Get();
-    const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
-    const bool hotseat = gm && gm->IsHotseat;
-    const bool generatedOpponent = gm && gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase);
+    const V2MatchView* gm = mHub->GameManager.Get();
+    const WebApiConnection* web = gm ? gm->Web() : nullptr;
+    const bool hotseat = gm && gm->Is(V2MatchKind::Hotseat);
+    const bool generatedOpponent = gm && gm->Is(V2MatchKind::VersusAI) && !(web && web->IsAIOpponentFromDatabase);
     ArrangeUIForBot(generatedOpponent || hotseat);
     const auto match = gm ? gm->CurrentMatchData() : nullptr;
     if (match && match->Bet == QuendraService::Bet::Ranked) HideRematchButton();
@@ -131,7 +131,7 @@ void MatchRewardsPanel::ShowPanel() {
     Write(ThisPlayerScore, tournament ? (IsWon ? "1" : "0") : std::to_string(data.ThisPlayerScore));
     Write(OtherPlayerScore, tournament ? (IsWon ? "0" : "1") : std::to_string(data.OtherPlayerScore));
     // The opponent's profile at once; this player's bars once the panel has shown.
-    const auto* players = gm ? gm->GamePlayerManager.get() : nullptr;
+    const auto* players = gm ? gm->Players() : nullptr;
     if (ProfileGeneralInformation* opponent = OpponentInformation.Get(); opponent && players) {
         opponent->UpdateData(players->OtherPlayer());
         opponent->UpdateUI(players->OtherPlayer());
@@ -140,9 +140,9 @@ void MatchRewardsPanel::ShowPanel() {
         progress->UpdateData(players->ThisPlayer());
         Invoke("PlayerProgress", ShowHideAnimation::ANIMATION_DURATION, [self = Ref<MatchRewardsPanel>(this)] {
             MatchRewardsPanel* panel = self.Get();
-            const V2KorvelGameManager* match = panel && panel->mHub ? panel->mHub->GameManager.Get() : nullptr;
+            const V2MatchView* match = panel && panel->mHub ? panel->mHub->GameManager.Get() : nullptr;
             PlayerProgressInformation* bars = panel ? panel->PlayerProgress.Get() : nullptr;
-            if (bars && match && match->GamePlayerManager) bars->UpdateUI(match->GamePlayerManager->ThisPlayer());
+            if (bars && match && match->Players()) bars->UpdateUI(match->Players()->ThisPlayer());
         });
     }
     ArrangeVideoButton(hotseat, generatedOpponent);
@@ -167,8 +167,8 @@ bool MatchRewardsPanel::ShowsVideoButton(const std::optional<VideoOffer>& offer,
 }
 
 VideoAdManager* MatchRewardsPanel::Videos() const {
-    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     if (!web) return nullptr;
     if (VideoAdManager* videos = web->VideoAdManager.Get()) return videos;
     return web->GetGameObject()->GetComponent<VideoAdManager>();
@@ -183,7 +183,7 @@ void MatchRewardsPanel::ShowVideoButton(bool shown) {
 }
 
 void MatchRewardsPanel::ArrangeVideoButton(bool hotseat, bool generatedOpponent) {
-    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    const V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
     const auto match = gm ? gm->CurrentMatchData() : nullptr;
     const auto offer = OfferedVideo(WebApiConnection::IsOfflineModeEnabled, hotseat,
                                     match ? match->MatchType : QuendraService::MatchType::Normal, IsWon);
@@ -214,8 +214,8 @@ void MatchRewardsPanel::OnFreeVideoClickedButton() {
 
 void MatchRewardsPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdType type) {
     ShowVideoButton(false);
-    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     PlayerData* player = web ? web->PlayerData.get() : nullptr;
     const QuendraService::VideoAdData* ad = nullptr;
     if (player && player->GameData && player->GameData->VideoAdsData)
@@ -244,7 +244,7 @@ void MatchRewardsPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdTyp
 }
 
 void MatchRewardsPanel::ShowOpponentRematchRequest() {
-    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    const V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
     const auto match = gm ? gm->CurrentMatchData() : nullptr;
     if (match && match->Bet == QuendraService::Bet::Ranked) return;
     Activate(RematchBuble, true);

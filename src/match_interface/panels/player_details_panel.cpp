@@ -1,6 +1,6 @@
 #include "match_interface/panels/player_details_panel.h"
 
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -50,12 +50,10 @@ void PlayerDetailsPanel::OnPanelShownForFirstTime() { UpdateDetailedPlayerInfoDa
 
 void PlayerDetailsPanel::UpdateDetailedPlayerInfoData() {
     const IngameUIManager* hub = Hub(mIngameUIManager);
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
-    if (!gm || !gm->GamePlayerManager) return;
-    if (InGameDetailedPlayerInfo* left = LeftPlayerInfo.Get())
-        left->UpdateData(gm->GamePlayerManager->ThisPlayer(), false);
-    if (InGameDetailedPlayerInfo* right = RightPlayerInfo.Get())
-        right->UpdateData(gm->GamePlayerManager->OtherPlayer(), true);
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
+    if (!gm || !gm->Players()) return;
+    if (InGameDetailedPlayerInfo* left = LeftPlayerInfo.Get()) left->UpdateData(gm->Players()->ThisPlayer(), false);
+    if (InGameDetailedPlayerInfo* right = RightPlayerInfo.Get()) right->UpdateData(gm->Players()->OtherPlayer(), true);
 }
 
 void PlayerDetailsPanel::OnCloseButtonClicked() {

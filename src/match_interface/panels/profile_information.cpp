@@ -2,7 +2,7 @@
 
 #include "frame/localization/localization.h"
 #include "frame/tools/other_extensions.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
@@ -47,8 +47,8 @@ void ProfileBaseInformation::UpdateData(std::shared_ptr<V2KorvelPlayer> player) 
     mPlayer = std::move(player);
     if (!mPlayer) return;
     const IngameUIManager* hub = mIngameUIManager.Get();
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
-    if (gm && gm->IsHotseat)
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
+    if (gm && gm->Is(V2MatchKind::Hotseat))
         Write(Name, Localization::Localize("ID_Player") +
                         (mPlayer->PlayerType == QuendraNetwork::ClientType::Player1 ? " 1" : " 2"));
     else

@@ -2,7 +2,7 @@
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/chat_minimize.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_input_field.h"
@@ -129,8 +129,8 @@ void V2ChatController::AddLine(const std::string& line, std::size_t rawNameLengt
     mChatList.push_back(line);
     if (UI::Text* t = ChatText.Get()) t->SetText(mBuilder);
     if (Quendra::ChatMinimize* slide = ChatMinimize.Get()) slide->UpdateFakeText(line);
-    const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
-    if (const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr; web && web->PlayerData)
+    const V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
+    if (const WebApiConnection* web = gm ? gm->Web() : nullptr; web && web->PlayerData)
         web->PlayerData->ChatList.push_back(line);
 }
 
@@ -201,8 +201,8 @@ void V2ChatController::OnQuickChatItemClicked(int id) {
     if (id < 0 || id >= static_cast<int>(QuickChatMessages.size())) return;
     if (!mUsedQuickChatThisGame) {
         mUsedQuickChatThisGame = true;
-        const V2KorvelGameManager* gm = mHub ? mHub->GameManager.Get() : nullptr;
-        if (WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr)
+        const V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
+        if (WebApiConnection* web = gm ? gm->Web() : nullptr)
             web->HandleObjectiveProgress(std::nullopt, QuendraService::ObjectiveType::UseQuickChatInMatch);
     }
     SendChatMessage(QuickChatMessages[static_cast<std::size_t>(id)], true);

@@ -15,7 +15,7 @@ class ChatMinimize;
 class IngameButton;
 class IngameInputField;
 class IngameUIManager;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The in-match chat: quick messages shown as bubbles over the players, and typed lines in a log whose
 // newest line is white and older ones grey. Own text is cleaned and refused when sent within 0.5 s of the

@@ -1,7 +1,7 @@
 #include "match_interface/scoreboards/scoreboard_controller.h"
 
 #include "frame/localization/localization.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -16,16 +16,16 @@ namespace Quendra {
 void ScoreboardController::InitScoreboard(Scoreboard& board, IngameUIManager* hub) {
     mActiveScoreboard = &board;
     if (auto* backing = GetComponent<UI::Image>()) backing->SetEnabled(true);
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
-    if (gm && gm->IsHotseat) {
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
+    if (gm && gm->Is(V2MatchKind::Hotseat)) {
         const std::string player = Localization::Localize("ID_Player");
         board.SetNames(player + " 1", player + " 2");
         if (hub) {
             hub->ShowDivisionBadge(board.LeftPlayerDivision.Get(), hub->LowestDivisionName);
             hub->ShowDivisionBadge(board.RightPlayerDivision.Get(), hub->LowestDivisionName);
         }
-    } else if (gm && gm->GamePlayerManager) {
-        const auto& players = *gm->GamePlayerManager;
+    } else if (gm && gm->Players()) {
+        const auto& players = *gm->Players();
         board.SetNames(players.ThisPlayer() ? players.ThisPlayer()->Name() : std::string(),
                        players.OtherPlayer() ? players.OtherPlayer()->Name() : std::string());
         if (hub) {
@@ -35,16 +35,16 @@ void ScoreboardController::InitScoreboard(Scoreboard& board, IngameUIManager* hu
                                    players.OtherPlayer() ? players.OtherPlayer()->DivisionName() : "");
         }
         // A computer opponent made up on this device has no division to show.
-        const WebApiConnection* web = gm->WebConnection.Get();
-        if (gm->IsVersusAI && !(web && web->IsAIOpponentFromDatabase))
+        const WebApiConnection* web = gm->Web();
+        if (gm->Is(V2MatchKind::VersusAI) && !(web && web->IsAIOpponentFromDatabase))
             if (UI::Image* badge = board.RightPlayerDivision.Get()) badge->SetEnabled(false);
     }
     ShowFlags(board, hub);
 }
 
 void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
-    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     const std::shared_ptr<PlayerData> session = web ? web->PlayerData : nullptr;
     const std::shared_ptr<Texture> fallback = hub && hub->DefaultFlagTexture ? hub->DefaultFlagTexture
                                               : web                          ? web->CircleFlagTexture
@@ -55,12 +55,12 @@ void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
             image->SetEnabled(picture != nullptr);
         }
     };
-    if (!gm || !gm->GamePlayerManager || !web || !session) {
+    if (!gm || !gm->Players() || !web || !session) {
         show(board.LeftPlayerFlag, fallback);
         show(board.RightPlayerFlag, fallback);
         return;
     }
-    const auto& players = *gm->GamePlayerManager;
+    const auto& players = *gm->Players();
     // One side: the held picture, else a request whose answer (or the fallback) shows and is kept.
     const auto side = [&](const Ref<UI::RawImage>& flag, const std::shared_ptr<V2KorvelPlayer>& player, bool opponent,
                           std::vector<Ref<UI::RawImage>> alsoShow) {
@@ -85,7 +85,7 @@ void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
                 if (auto who = participant.lock()) who->FlagTexture = picture;
             });
     };
-    if (gm->IsHotseat) {
+    if (gm->Is(V2MatchKind::Hotseat)) {
         // Both sides are this device's players: this player's flag on both, kept as the opponent's too.
         const auto& own = session->FlagTexture;
         if (own && own != web->CircleFlagTexture) {
@@ -99,7 +99,7 @@ void ScoreboardController::ShowFlags(Scoreboard& board, IngameUIManager* hub) {
     }
     side(board.LeftPlayerFlag, players.ThisPlayer(), false, {});
     // A computer opponent made up on this device has no country.
-    if (gm->IsVersusAI && !web->IsAIOpponentFromDatabase) {
+    if (gm->Is(V2MatchKind::VersusAI) && !web->IsAIOpponentFromDatabase) {
         show(board.RightPlayerFlag, nullptr);
         return;
     }

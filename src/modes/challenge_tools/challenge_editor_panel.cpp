@@ -1,7 +1,7 @@
 #include "modes/challenge_tools/challenge_editor_panel.h"
 
 #include <charconv>
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
 #include "modes/challenge_tools/test_client_ingame.h"
@@ -58,7 +58,7 @@ void ChallengeEditorPanel::Initialize(IngameUIManager* ingameUIManager, TestClie
     mEditor = std::make_unique<UI::ChallengeEditor>(testClient->DataFolder);
     mEditor->LoadChallengeData();
     mBalls.clear();
-    if (V2KorvelGameManager* gm = testClient->GameManager())
+    if (V2MatchView* gm = testClient->GameManager())
         for (const auto& ball : gm->Balls())
             if (ball) mBalls.emplace_back(ball->GetComponent<V2Ball>());
     if (UI::Text* caption = ChallengeTypeText.Get())
@@ -81,8 +81,8 @@ Routine ChallengeEditorPanel::InitializeWhenReady(IngameUIManager* ingameUIManag
     const Ref<IngameUIManager> hub(ingameUIManager);
     const Ref<TestClientIngame> client(testClient);
     for (;;) {
-        const V2KorvelGameManager* gm = client ? client->GameManager() : nullptr;
-        if (gm && gm->IsGameStarted && !gm->Balls().empty()) break;
+        const V2MatchView* gm = client ? client->GameManager() : nullptr;
+        if (gm && gm->IsStarted() && !gm->Balls().empty()) break;
         co_await Wait::NextFrame();
     }
     if (hub && client) Initialize(hub.Get(), client.Get());

@@ -8,7 +8,8 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_state_manager.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/match_gamepad_control.h"
 #include "modes/challenges/challenge_data_reader.h"
@@ -24,19 +25,19 @@ namespace Quendra {
 
 void TestClientIngame::Start() {
     GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
-    V2KorvelGameManager* gm = gmObject ? gmObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    V2MatchView* gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
     if (!gm) {
         Logger::LogError("TestClientIngame: no game manager in the scene");
         return;
     }
-    mGameManager = Ref<V2KorvelGameManager>(gm);
-    gm->TestClient = Ref<KorvelBehaviour>(this);
+    mGameManager = Ref<V2MatchView>(gm);
+    gm->Commands().SetDeveloperHarness(this);
     if (GameObject* hub = GameObject::Find("IngameUIManager")) mIngameUIManager = hub->GetComponent<IngameUIManager>();
     ChallengeEditorActive = false;
     UIEnabled = true;
 }
 
-V2KorvelGameManager* TestClientIngame::GameManager() const { return mGameManager.Get(); }
+V2MatchView* TestClientIngame::GameManager() const { return mGameManager.Get(); }
 
 std::optional<TestClientIngame::Shortcut> TestClientIngame::ReadShortcut() {
     const struct {
@@ -74,13 +75,13 @@ void TestClientIngame::Act(Shortcut shortcut) {
 }
 
 void TestClientIngame::ToggleWanderCam() {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     if (!cameras) return;
     // The match may have moved the manager on while the tour kept the view; the running tour is what counts.
     if (cameras->ManagerState() == V2CamManagerState::Wander || cameras->IsWandering()) {
         cameras->StopWandering();
-        if (gm->GameStateManager) gm->GameStateManager->StartState(0);
+        if (gm->States()) gm->States()->StartState(0);
         return;
     }
     cameras->SwitchState(V2CamManagerState::Wander);
@@ -88,13 +89,13 @@ void TestClientIngame::ToggleWanderCam() {
 }
 
 void TestClientIngame::ToggleTestClientFreeCam() {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr) cameras->ToggleTestClientFreeCam();
+    V2MatchView* gm = mGameManager.Get();
+    if (V2CameraManager* cameras = gm ? gm->Cameras() : nullptr) cameras->ToggleTestClientFreeCam();
 }
 
 void TestClientIngame::DisableCue() {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    V2Cue* cue = gm ? gm->CueStick() : nullptr;
     if (!cue) return;
     if (V2AimHelper* aim = cue->AimHelper()) {
         aim->IsRenderEnabled = !aim->IsRenderEnabled;
@@ -115,9 +116,8 @@ void TestClientIngame::ToggleUI() {
 }
 
 void TestClientIngame::ApplyVideoSetting(int videoSetting) {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr)
-        settings->ApplyVideoSettings(videoSetting);
+    V2MatchView* gm = mGameManager.Get();
+    if (SettingsManager* settings = gm ? gm->Settings() : nullptr) settings->ApplyVideoSettings(videoSetting);
 }
 
 bool TestClientIngame::InitTestClientChallengeData(int challengeType, int challengeStepIndex) {

@@ -12,7 +12,7 @@ namespace Quendra {
 
 class IngameUIManager;
 class SettingsManager;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The developer harness of a match scene: registered with the game manager, it takes keyboard shortcuts
 // for the cue and the picture quality, loads a step straight from the authoring tool's file and ends a
@@ -49,14 +49,14 @@ public:
     void ToggleTestClientFreeCam();
     void ToggleUI();
     void ApplyVideoSetting(int videoSetting);
-    V2KorvelGameManager* GameManager() const;
+    V2MatchView* GameManager() const;
 
 protected:
     void Start() override;
     void Update() override;
 
 private:
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<IngameUIManager> mIngameUIManager;
     Ref<GameObject> mEndChallengeButton;
 };

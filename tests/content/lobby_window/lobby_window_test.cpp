@@ -296,7 +296,7 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
 
     V2KorvelGameManager* gm = StartedMatch();
     ASSERT_NE(gm, nullptr);
-    EXPECT_TRUE(gm->IsVersusAI);
+    EXPECT_TRUE(gm->Is(V2MatchKind::VersusAI));
     Step(60);
     Shot("4-match.png");
 
@@ -650,7 +650,7 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
 
     V2KorvelGameManager* gm = StartedMatch();
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->IsTutorial);
+    ASSERT_TRUE(gm->Is(V2MatchKind::Tutorial));
     auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; }, 3000));
@@ -682,7 +682,7 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     Step(20);
     Shot("tutorial-6-completed.png");
     EXPECT_EQ(At(), (std::pair{1, 4})) << "module 1 waits for the match against the computer";
-    gm = StartedMatch([](const V2KorvelGameManager& match) { return match.IsVersusAI; });
+    gm = StartedMatch([](const V2KorvelGameManager& match) { return match.Is(V2MatchKind::VersusAI); });
     ASSERT_NE(gm, nullptr);
     Step(60);
     Shot("tutorial-7-versus-computer.png");
@@ -780,7 +780,7 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
 
     V2KorvelGameManager* gm = StartedMatch();
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->IsChallenge);
+    ASSERT_TRUE(gm->Is(V2MatchKind::SoloChallenge));
     ASSERT_TRUE(StepUntil([&] { return user()->GetUserTicketCount() == tickets - 1; }, 600)) << "one ticket spent";
     auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
     auto* challengePanel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();

@@ -229,7 +229,7 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     const std::int64_t chipsBefore = User().Chips;
 
     // The match's recharge over the hub, against a computer stand-in.
-    V2KorvelGameManager* gm = hub->GameManager.Get();
+    auto* gm = static_cast<V2KorvelGameManager*>(hub->GameManager.Get());
     gm->TheMatchType = QuendraService::MatchType::VersusAI;
     auto* session = GameObject::Create("V2MultiSessionClient")->AddComponent<V2MultiSessionClient>();
     session->WebConnection = Ref<WebApiConnection>(Web());

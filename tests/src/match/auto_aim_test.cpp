@@ -27,12 +27,11 @@ struct AutoAimScene : AimScene {
         : AimScene(l) {
         players = Testing::TwoPlayers(turn, multiPlayer, hotseat);
         manager->GamePlayerManager = players;
-        manager->IsHotseat = hotseat;
+        if (hotseat) manager->SetKind(V2MatchKind::Hotseat);
         rules = std::make_shared<V2EightBallRules>(manager);
         manager->GameRules = rules;
         rules->ResetTable();
         rules->SetBreakShot(false);
-        manager->IsPractice = false;
         cue->SetCueBallTarget(manager->WhiteBall.Get());
         GameObject* targets = Object::Instantiate(MatchSceneBuilder::PocketAIColliderTemplate(l.Game));
         std::vector<Transform*> colliders;
@@ -94,8 +93,8 @@ TEST(AutoAim, AppliesOnlyToALocalPlayersPocketShot) {
     for (const Case& c : cases) {
         AutoAimScene s(StraightAndNear(false), c.multiPlayer, c.hotseat, c.turn);
         s.manager->SetGameType(c.game);
-        s.manager->IsPractice = c.practice;
-        s.manager->IsChallenge = c.challenge;
+        if (c.practice) s.manager->SetKind(V2MatchKind::Practice);
+        else if (c.challenge) s.manager->SetKind(V2MatchKind::SoloChallenge);
         s.rules->SetBreakShot(c.breakShot);
         const Quaternion before = Quaternion::LookRotation({0, 0, 1});
         s.cue->GetTransform()->SetRotation(before);

@@ -239,7 +239,7 @@ struct RulesFixture : ::testing::Test {
 
     void SetUp() override {
         gm = GameObject::Create("GameManager")->AddComponent<V2KorvelGameManager>();
-        gm->IsHotseat = true;
+        gm->SetKind(V2MatchKind::Hotseat);
         auto u1 = std::make_shared<QuendraService::UserData>();
         u1->UserId = "one";
         auto u2 = std::make_shared<QuendraService::UserData>();

@@ -88,7 +88,7 @@ TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
     Build(MatchType::Hotseat);
     ASSERT_TRUE(gm->IsGameStarted);
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
-    ASSERT_TRUE(gm->IsHotseat);
+    ASSERT_TRUE(gm->Is(V2MatchKind::Hotseat));
     auto players = gm->GamePlayerManager;
     EXPECT_EQ(players->ThisPlayer()->PlayerId(), players->OtherPlayer()->PlayerId());
     EXPECT_NE(players->ThisPlayer()->KorvelUserData, players->OtherPlayer()->KorvelUserData);

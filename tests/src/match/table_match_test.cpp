@@ -375,7 +375,7 @@ TEST_F(TableMatch, OwnRunOutDuringBallInHandEndsItAndWaitsForTheServer) {
     const int turn = States().TurnNumber;
     gm->IngameUIManager->LeftPlayerInfo->TimerExpired();
     EXPECT_FALSE(Rep().IsActive());
-    EXPECT_TRUE(gm->IsTurnTimerExpired);
+    EXPECT_TRUE(gm->IsTurnTimerExpired());
     Step(10);
     EXPECT_EQ(States().CurrentState(), BreakRep) << "the server's run-out is awaited";
     EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), gm->GamePlayerManager->ThisPlayer());
@@ -418,7 +418,7 @@ TEST_F(TableMatch, HotseatRematchReloadsTheSceneWithAFreshMatch) {
     ASSERT_NE(go, nullptr);
     gm = go->GetComponent<V2KorvelGameManager>();
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-    EXPECT_TRUE(gm->IsHotseat);
+    EXPECT_TRUE(gm->Is(V2MatchKind::Hotseat));
     EXPECT_EQ(gm->Balls().size(), 16u);
     EXPECT_EQ(gm->CurrentMatchData()->MatchType, MatchType::Hotseat);
     EXPECT_TRUE(gm->CurrentMatchData()->MatchId.IsEmpty());

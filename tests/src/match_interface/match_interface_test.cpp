@@ -120,7 +120,7 @@ struct MatchInterface : ::testing::Test {
         gm = gmObject->AddComponent<V2KorvelGameManager>();
         gm->TheGameType = game;
         gm->TheMatchType = match;
-        gm->IsHotseat = hotseat;
+        gm->SetKind(hotseat ? V2MatchKind::Hotseat : V2MatchKind::Online);
         const auto user = [](const char* name) {
             auto data = std::make_shared<QuendraService::UserData>();
             data->DisplayName = name;
@@ -817,7 +817,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
 
     // A generated computer opponent: name and picture; its statistics, Elo, badges, bars and slot row hidden.
     Build(GameType::EightBall, false, MatchType::VersusAI);
-    gm->IsVersusAI = true;
+    gm->SetKind(V2MatchKind::VersusAI);
     hub->ShowPlayerDetails();
     const InGameDetailedPlayerInfo& bot = *hub->PlayerDetailsPanel->RightPlayerInfo;
     EXPECT_FALSE(bot.StatisticsParent->ActiveSelf());
@@ -895,7 +895,7 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
                           Case{"live", MatchType::Normal, false, false, false}}) {
         SCOPED_TRACE(c.name);
         Build(GameType::Snooker, c.hotseat, c.match);
-        gm->IsVersusAI = c.versusAI;
+        if (c.versusAI) gm->SetKind(V2MatchKind::VersusAI);
         gm->GameStateManager = std::make_unique<V2StateManager>();
         auto gameplay = std::make_shared<RecordingState>(2);
         auto gameover = std::make_shared<RecordingState>(3);

@@ -163,7 +163,7 @@ TEST_F(MatchPictures, PicturesTheSessionAlreadyHoldsShowAtOnceAndAHiddenFlagIsTh
     engine.Step(1.0 / 30.0);
     EXPECT_EQ(Shown(hub->LeftPlayerInfo->PlayerPhoto), own);
     EXPECT_EQ(Shown(hub->RightPlayerInfo->PlayerPhoto), theirs);
-    EXPECT_EQ(hub->GameManager->GamePlayerManager->OtherPlayer()->UserTexture, theirs);
+    EXPECT_EQ(hub->GameManager->Players()->OtherPlayer()->UserTexture, theirs);
     EXPECT_EQ(Shown(hub->Scoreboards->Eightball.RightPlayerFlag), circleFlag);
     EXPECT_EQ(Shown(hub->Scoreboards->Eightball.LeftPlayerFlag), circleFlag) << "no country: the default flag";
 }

@@ -43,8 +43,8 @@ TEST_P(MatchRematchWindow, TheRematchButtonStartsANewMatchOfTheSameKind) {
     gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
     FollowEngineClock();
     EXPECT_FALSE(gm->IsGameOver);
-    EXPECT_EQ(gm->IsHotseat, GetParam() == QuendraService::MatchType::Hotseat);
-    EXPECT_EQ(gm->IsVersusAI, GetParam() == QuendraService::MatchType::VersusAI);
+    EXPECT_EQ(gm->Is(V2MatchKind::Hotseat), GetParam() == QuendraService::MatchType::Hotseat);
+    EXPECT_EQ(gm->Is(V2MatchKind::VersusAI), GetParam() == QuendraService::MatchType::VersusAI);
     EXPECT_TRUE(StepUntil(
         [&] { return gm->AreBallsResting && gm->GameStateManager && gm->GameStateManager->TurnNumber <= 1; }, 600));
     const WebApiConnection* web = gm->WebConnection.Get();

@@ -148,7 +148,7 @@ TEST_F(MatchSettingsWindowTest, TheMenuAndSettingsHoldTheTurnTimerOfAMatchWithNo
     EXPECT_TRUE(page->GetGameObject()->ActiveInHierarchy());
     EXPECT_TRUE(timer->IsStarted());
     EXPECT_NEAR(timer->TimeLeft(), left, 0.05f);
-    EXPECT_FALSE(gm->IsTurnTimerExpired);
+    EXPECT_FALSE(gm->IsTurnTimerExpired());
     EXPECT_EQ(gm->TimeExpiredCount, 0);
     EXPECT_EQ(gm->GameStateManager->TurnNumber, turn);
     EXPECT_EQ(gm->GamePlayerManager->Turn(), shooter);

@@ -9,7 +9,7 @@
 #include "content/match/challenge_editor_form.h"
 #include "content/match/local_match_launcher.h"
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "modes/challenge_tools/challenge_editor_panel.h"
 #include "modes/challenge_tools/test_client_ingame.h"
 #include "modes/challenges/challenge_data_reader.h"
@@ -28,7 +28,7 @@ struct ChallengeEditorFormTest : ::testing::Test, Testing::RealTableMatch {
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quendra_editor_" + std::to_string(::getpid()));
     ChallengeEditorPanel* panel = nullptr;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
 
     void SetUp() override {
         std::filesystem::remove_all(folder);
@@ -39,7 +39,7 @@ struct ChallengeEditorFormTest : ::testing::Test, Testing::RealTableMatch {
         panel = ChallengeEditorForm::Attach(ChallengeItemType::Zuhmel, folder);
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(StepUntil([&] { return panel->Editor() != nullptr; }, 900));
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     std::string File() const {
@@ -105,7 +105,7 @@ TEST_F(ChallengeEditorFormTest, AStepIsSavedFromTheTableReplacedAndReadBackAsThe
 
     // The test client loads that step from the file by the set's place in it, steps counted from 1.
     auto* client = GameObject::Find("ChallengeEditorCanvas")->GetComponent<TestClientIngame>();
-    EXPECT_EQ(gm->TestClient.Get(), client);
+    EXPECT_EQ(gm->DeveloperHarness(), client);
     ASSERT_TRUE(client->InitTestClientChallengeData(0, 1));
     EXPECT_EQ(client->CurrentChallengeGameData->Step->StepIndex, 0);
     EXPECT_FALSE(client->InitTestClientChallengeData(0, 2));
@@ -113,7 +113,7 @@ TEST_F(ChallengeEditorFormTest, AStepIsSavedFromTheTableReplacedAndReadBackAsThe
 }
 
 TEST_F(ChallengeEditorFormTest, TheFirstShortcutOfAFrameActs) {
-    SettingsManager* settings = gm->GameSettingsManager.Get();
+    SettingsManager* settings = gm->Settings();
     ASSERT_NE(settings, nullptr);
     QualitySettings::SetQualityLevel(2);
     int applied = 0;

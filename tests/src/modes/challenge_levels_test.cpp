@@ -13,7 +13,8 @@
 #include "match/v2_cue.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_mouse_orbiter.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "modes/challenge_manager.h"
 #include "platform/engine/game_object.h"
@@ -61,7 +62,7 @@ constexpr float kThreeCushionAngles[][kAttempts] = {
     {227.0f, 226.0f, 134.0f, 133.0f, 324.0f}, {211.0f, 212.0f, 217.0f, 188.0f, 230.0f}};
 struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::ForGame(GetParam());
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     ChallengeManager* manager = nullptr;
 
     Testing::AttachedInput input{engine};
@@ -135,15 +136,13 @@ struct ChallengeLevels : ::testing::TestWithParam<GameType>, Testing::RealTableM
         LocalMatchLauncher::Launch(options);
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
+        gm = go->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
+        manager = gm->Table()->GetComponentInChildren<ChallengeManager>();
         ASSERT_NE(manager, nullptr);
         ASSERT_NE(manager->Rules(), nullptr);
     }
-    bool ReadyToShoot() {
-        return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1;
-    }
+    bool ReadyToShoot() { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->States()->CurrentState() == 1; }
     bool Decided() const { return manager->Rules()->Outcome() != ChallengeStepOutcome::Playing; }
 };
 
@@ -180,8 +179,8 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
                                            : layout.Pockets.empty()             ? std::optional<Shot>(CaromShot())
                                                                                 : PotShot(kPaces[attempt]);
                 if (!next) break;
-                gm->HitCueBall(
-                    QuendraNetwork::HitBallData(next->Direction, next->Spin, gm->WhiteBall->MaxPower() * next->Power));
+                gm->Commands().HitCueBall(
+                    QuendraNetwork::HitBallData(next->Direction, next->Spin, gm->CueBall()->MaxPower() * next->Power));
                 ASSERT_TRUE(StepUntil([&] { return Decided() || ReadyToShoot(); }, 12000));
             }
             won = manager->Rules()->Outcome() == ChallengeStepOutcome::Success;
@@ -194,7 +193,7 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
     }
     EXPECT_EQ(wins, static_cast<int>(steps.size()));
     // Offline, each won step's result waits in the queue for the next login.
-    EXPECT_EQ(gm->WebConnection->HttpRequestManager.QueuedChallengeRequests.SavedRequests.size(), steps.size());
+    EXPECT_EQ(gm->Web()->HttpRequestManager.QueuedChallengeRequests.SavedRequests.size(), steps.size());
 }
 
 // The ghost ball is valid exactly on the balls the step lets the cue ball meet first (a snooker step:
@@ -202,7 +201,7 @@ TEST_P(ChallengeLevels, EveryBuiltInLevelCanBeWonWithAScriptedShotSequence) {
 TEST_P(ChallengeLevels, TheAimLineJudgesTheFirstBallByTheStepsRule) {
     if (GetParam() == GameType::Carom || GetParam() == GameType::ThreeCushion) GTEST_SKIP() << "no object balls";
     Launch();
-    V2Cue* cue = gm->Cue.Get();
+    V2Cue* cue = gm->CueStick();
     const SynchronizedCollisionMarker* marker = cue->AimHelper()->Marker.Get();
     ASSERT_NE(marker, nullptr);
     int checked = 0, refused = 0;

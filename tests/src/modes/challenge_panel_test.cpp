@@ -7,7 +7,7 @@
 
 #include "content/match/local_match_launcher.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_button.h"
 #include "modes/challenge_info_popup_panel.h"
 #include "modes/challenge_message_box.h"
@@ -35,7 +35,7 @@ namespace {
 using QuendraService::ChallengeItemType;
 
 struct ChallengePanelTest : ::testing::Test, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     ChallengeManager* manager = nullptr;
     IngameChallengePanel* panel = nullptr;
     void SetUp() override {
@@ -44,9 +44,9 @@ struct ChallengePanelTest : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Options options;
         options.TheMatchType = QuendraService::MatchType::SoloChallenge;
         LocalMatchLauncher::Launch(options);
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
+        manager = gm->Table()->GetComponentInChildren<ChallengeManager>();
         panel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();
     }
     void TearDown() override {
@@ -61,7 +61,7 @@ struct ChallengePanelTest : ::testing::Test, Testing::RealTableMatch {
         ASSERT_TRUE(StepUntil([&] { return !Box().IsHiding(); }, 120));
         Step(2);
     }
-    QuendraService::UserData& User() { return *gm->WebConnection->PlayerData->UserData; }
+    QuendraService::UserData& User() { return *gm->Web()->PlayerData->UserData; }
     void GiveTickets(int amount) {
         QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "", 0, 0, 0, 0, 0, "",
                                         std::nullopt, QuendraService::ItemRarityType::Undefined);
@@ -73,8 +73,8 @@ TEST_F(ChallengePanelTest, WelcomeLeadsToThePopupAndOnlyItsStartRunsTheTimer) {
     ASSERT_TRUE(Box().IsShown());
     EXPECT_EQ(Box().Current().Title, "WELCOME");
     EXPECT_FALSE(Box().IsRedGlow());
-    gm->IngameUIManager->GoBack();
-    EXPECT_FALSE(gm->IngameUIManager->MessageBox->IsShown()) << "device back opens no quit box under the message";
+    gm->Interface().Get()->GoBack();
+    EXPECT_FALSE(gm->Interface().Get()->MessageBox->IsShown()) << "device back opens no quit box under the message";
     PressAndWait(0);
     ASSERT_TRUE(Box().IsShown()) << "the ticket explanation follows the hidden welcome";
     EXPECT_NE(Box().Current().Text.find("You have 0 tickets"), std::string::npos) << Box().Current().Text;
@@ -155,7 +155,7 @@ TEST_F(ChallengePanelTest, AFailedStepOffersWhatTheTicketRuleAllows) {
         {"offline without tickets", false, 0, true, false, false, "more tickets.", NewLobbyInitState::Challenge},
         {"online without tickets", false, 0, false, false, false, "try again.", NewLobbyInitState::ChallengeFailed},
     };
-    WebApiConnection& web = *gm->WebConnection;
+    WebApiConnection& web = *gm->Web();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         User().ChallengeProgress.emplace();
@@ -246,7 +246,7 @@ TEST_F(ChallengePanelTest, AVideoWatchedForTheMissingTicketRetriesOrOpensTheNext
     AdvertNetwork network;
     ServiceLocator::Provide(&network);
     QuendraIronSource::Instance()->Initialize("player");
-    WebApiConnection& web = *gm->WebConnection;
+    WebApiConnection& web = *gm->Web();
     auto* videos = web.GetGameObject()->AddComponent<VideoAdManager>();
     videos->Initialize(&web);
     if (!web.PlayerData->GameData) web.PlayerData->GameData = std::make_shared<QuendraService::GameData>();

@@ -52,13 +52,13 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
         ASSERT_NE(go, nullptr);
         gm = go->GetComponent<V2KorvelGameManager>();
         ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        ASSERT_TRUE(gm->GamePracticeMode);
+        ASSERT_NE(dynamic_cast<V2PracticeMode*>(gm->MatchMode()), nullptr);
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Play; }));
         // Each ball's move to its landing pose at the first rest takes a few steps.
         Step(10);
     }
     V2StateManager& States() { return *gm->GameStateManager; }
-    V2PracticeMode& Mode() { return *gm->GamePracticeMode; }
+    V2PracticeMode& Mode() { return *dynamic_cast<V2PracticeMode*>(gm->MatchMode()); }
     V2PracticeController& Strip() { return *gm->IngameUIManager->PracticeController; }
     V2PracticeReposition& Drag() {
         return *gm->TableInstantiator->SelectedTable()->GetComponentInChildren<V2PracticeReposition>();
@@ -113,7 +113,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     LocalMatchLauncher::Launch(options);
     gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-    EXPECT_TRUE(gm->IsPractice);
+    EXPECT_TRUE(gm->Is(V2MatchKind::Practice));
     EXPECT_EQ(gm->GameRules, nullptr) << "practice has no rules";
     EXPECT_TRUE(gm->SyncApproved);
     EXPECT_FALSE(gm->EightballRep->Enabled()) << "pool ball in hand is off in practice";

@@ -9,7 +9,8 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_camera_ui_manager.h"
@@ -38,13 +39,11 @@ using Step = IngameTutorialManager::TutorialStep;
 struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
     Testing::AttachedInput input{engine};
     ~TutorialHints() override { WebApiConnection::IsOfflineModeEnabled = false; }
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     TutorialMode* mode = nullptr;
     IngameTutorialManager* hints = nullptr;
 
-    bool ReadyToShoot() {
-        return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1;
-    }
+    bool ReadyToShoot() { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->States()->CurrentState() == 1; }
     Vector3 At(int id) const { return mode->BallById(id)->GetComponent<Rigidbody>()->Position(); }
     void Launch(GameType game) {
         LocalMatchLauncher::Options options;
@@ -53,10 +52,10 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Launch(options);
         // The hints teach only a player who is online, as a new account is in its first match.
         WebApiConnection::IsOfflineModeEnabled = false;
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
-        hints = dynamic_cast<IngameTutorialManager*>(gm->IngameUIManager->TutorialHints);
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
+        mode = gm->Table()->GetComponentInChildren<TutorialMode>();
+        hints = dynamic_cast<IngameTutorialManager*>(gm->Interface().Get()->TutorialHints);
         ASSERT_NE(hints, nullptr);
         ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));
         Step(10);
@@ -68,13 +67,13 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         Input::Enqueue(e);
         Step(2);
     }
-    TargetBallFocusCam& Focus() { return *gm->GameCameraManager->FocusCam(); }
+    TargetBallFocusCam& Focus() { return *gm->Cameras()->FocusCam(); }
     // The player's shot along the target line, released from the power bar.
     void ShootAtTarget(float power) {
         const Vector3 d = mode->AimPoint() - At(0);
         hints->OnHitTheBall();
-        gm->HitCueBall(
-            QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * power));
+        gm->Commands().HitCueBall(
+            QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->CueBall()->MaxPower() * power));
         ASSERT_TRUE(StepUntil([&] { return !ReadyToShoot(); }, 60));
         ASSERT_TRUE(StepUntil([&] { return mode->Judge()->TutorialSuccess() || ReadyToShoot(); }, 12000));
         Step(10);
@@ -83,18 +82,18 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
     void AimAndFocus() {
         ASSERT_EQ(hints->CurrentStep(), Step::MoveControl);
         // Touching off target ends the demonstration but does not complete the hint.
-        gm->GameCameraManager->SetCueCameraOrbitSyncX(hints->GetTargetAngle() + 20.0f);
+        gm->Cameras()->SetCueCameraOrbitSyncX(hints->GetTargetAngle() + 20.0f);
         Touch(true);
         Step(5);
         EXPECT_TRUE(hints->MoveTutorial->cameraMoved);
         EXPECT_FALSE(hints->IsCameraTutorialPlaying());
         EXPECT_EQ(hints->CurrentStep(), Step::MoveControl);
-        gm->GameCameraManager->SetCueCameraOrbitSyncX(hints->GetTargetAngle());
+        gm->Cameras()->SetCueCameraOrbitSyncX(hints->GetTargetAngle());
         ASSERT_TRUE(StepUntil([&] { return hints->CurrentStep() == Step::FocusCamControl; }, 120));
         Touch(false);
         EXPECT_FALSE(hints->MoveTutorial->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(hints->FocusCameraTutorial->GetGameObject()->ActiveSelf());
-        EXPECT_FALSE(gm->IngameUIManager->HitPanelInteraction()) << "no shooting before the shoot hint";
+        EXPECT_FALSE(gm->Interface().Get()->HitPanelInteraction()) << "no shooting before the shoot hint";
         // Only the exact upper drag limit completes the focus hint.
         Touch(true);
         Focus().DeltaY = Focus().DeltaYUpperLimit - 0.01f;
@@ -107,7 +106,7 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         EXPECT_TRUE(hints->PowerTutorial->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(hints->IsPowerBarTutorialPlaying());
         Step(5);
-        EXPECT_TRUE(gm->IngameUIManager->HitPanelInteraction()) << "the power bar is usable for the shoot hint";
+        EXPECT_TRUE(gm->Interface().Get()->HitPanelInteraction()) << "the power bar is usable for the shoot hint";
     }
 };
 
@@ -119,20 +118,20 @@ TEST_F(TutorialHints, EightBallTeachesAimFocusAndShotInOrder) {
     EXPECT_TRUE(hints->IsCameraTutorialPlaying());
     EXPECT_TRUE(hints->IsHelperLineShown());
     EXPECT_TRUE(hints->TargetLineRenderer->Enabled());
-    EXPECT_FALSE(gm->IngameUIManager->SpinController->SpinButton->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(gm->IngameUIManager->CameraUIMgr->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(gm->IngameUIManager->HitPanelInteraction());
-    const float before = gm->GameCameraManager->GetCueCameraOrbitSyncX();
+    EXPECT_FALSE(gm->Interface().Get()->SpinController->SpinButton->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(gm->Interface().Get()->CameraUIMgr->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(gm->Interface().Get()->HitPanelInteraction());
+    const float before = gm->Cameras()->GetCueCameraOrbitSyncX();
     Step(20);
-    EXPECT_NE(gm->GameCameraManager->GetCueCameraOrbitSyncX(), before) << "the simulated drag turns the cue";
+    EXPECT_NE(gm->Cameras()->GetCueCameraOrbitSyncX(), before) << "the simulated drag turns the cue";
     AimAndFocus();
 
     // A missed shot re-arms the shoot hint; it completes only with a made shot.
     const Vector3 away = At(0) - At(8);
     hints->OnHitTheBall();
     EXPECT_FALSE(hints->IsPowerBarTutorialPlaying()) << "the shot clears the hint's run";
-    gm->HitCueBall(
-        QuendraNetwork::HitBallData(Vector3{away.x, 0, away.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.1f));
+    gm->Commands().HitCueBall(
+        QuendraNetwork::HitBallData(Vector3{away.x, 0, away.z}.Normalized(), {}, gm->CueBall()->MaxPower() * 0.1f));
     ASSERT_TRUE(StepUntil([&] { return !ReadyToShoot(); }, 60));
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 12000));
     EXPECT_EQ(hints->CurrentStep(), Step::HitControl);
@@ -159,7 +158,7 @@ TEST_F(TutorialHints, SnookerPlaysTheSecondShotHintAfterTheFirstPot) {
     EXPECT_TRUE(hints->SnookerPowerTutorial->IsSnookerSecondStepPlaying);
     EXPECT_TRUE(hints->IsHelperLineShown());
     EXPECT_EQ(mode->TargetBallId(), 16);
-    EXPECT_TRUE(gm->IngameUIManager->HitPanelInteraction());
+    EXPECT_TRUE(gm->Interface().Get()->HitPanelInteraction());
 }
 
 // The cue counts as on the target line within the tolerance, both ends included, either way round 0.
@@ -173,7 +172,7 @@ TEST_F(TutorialHints, TheCueIsOnTargetWithinTheToleranceOfItsGame) {
     } cases[] = {{0, true},      {0.45f, true},  {-0.45f, true}, {0.6f, false},
                  {-0.6f, false}, {360.0f, true}, {-359.8f, true}};
     for (const auto& c : cases) {
-        gm->Cue->GetTransform()->SetRotation(Quaternion::Euler(0, target + c.Offset, 0));
+        gm->CueStick()->GetTransform()->SetRotation(Quaternion::Euler(0, target + c.Offset, 0));
         EXPECT_EQ(hints->CheckIsCueTargeted(), c.OnTarget) << "offset " << c.Offset;
     }
 }

@@ -8,7 +8,8 @@
 #include "content/match/local_match_launcher.h"
 #include "content/tables/table_layouts.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/tutorial_game_data.h"
@@ -27,7 +28,7 @@ using QuendraService::GameType;
 
 struct TutorialMatch : ::testing::TestWithParam<GameType>, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::ForGame(GetParam());
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     TutorialMode* mode = nullptr;
 
     Testing::AttachedInput input{engine};
@@ -44,12 +45,11 @@ struct TutorialMatch : ::testing::TestWithParam<GameType>, Testing::RealTableMat
                 ids.push_back(ball->ID);
         return ids;
     }
-    bool ReadyToShoot() {
-        return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1;
-    }
+    bool ReadyToShoot() { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->States()->CurrentState() == 1; }
     bool Done() const { return mode->Judge()->TutorialSuccess(); }
     void Shoot(Vector3 direction, float power) {
-        gm->HitCueBall(QuendraNetwork::HitBallData(direction.Normalized(), {}, gm->WhiteBall->MaxPower() * power));
+        gm->Commands().HitCueBall(
+            QuendraNetwork::HitBallData(direction.Normalized(), {}, gm->CueBall()->MaxPower() * power));
         ASSERT_TRUE(StepUntil([&] { return !ReadyToShoot(); }, 60)) << "the shot starts";
         ASSERT_TRUE(StepUntil([&] { return Done() || ReadyToShoot(); }, 12000));
         Step(10);
@@ -75,9 +75,9 @@ struct TutorialMatch : ::testing::TestWithParam<GameType>, Testing::RealTableMat
         LocalMatchLauncher::Launch(options);
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
+        gm = go->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
+        mode = gm->Table()->GetComponentInChildren<TutorialMode>();
         ASSERT_NE(mode, nullptr);
         ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));
         Step(10);
@@ -100,8 +100,8 @@ TEST_P(TutorialMatch, AMissIsReplayedAndTheScriptedShotEndsTheTutorial) {
     Shoot(Flat(At(0) - At(game == GameType::Snooker ? 1 : TutorialGameData::LayoutOf(game).rbegin()->first)), 0.1f);
     ASSERT_FALSE(Done());
     ExpectLayout(TutorialGameData::LayoutOf(game));
-    ASSERT_TRUE(gm->IngameUIManager);
-    EXPECT_TRUE(gm->IngameUIManager->ReplayPressed()) << "the miss is replayed through the interface";
+    ASSERT_TRUE(gm->Interface().Get());
+    EXPECT_TRUE(gm->Interface().Get()->ReplayPressed()) << "the miss is replayed through the interface";
     if (game == GameType::Carom || game == GameType::ThreeCushion) {
         // The player's way: try directions until the white touches both balls (three-cushion: after three
         // cushions); every miss starts again from the layout.
@@ -132,14 +132,14 @@ TEST_P(TutorialMatch, ALayoutGivenAsTheTableFirstRestsIsKept) {
     const auto bodies = [] {
         std::vector<Rigidbody*> held;
         const GameObject* go = GameObject::Find("V2KorvelGameManager");
-        if (const V2KorvelGameManager* m = go ? go->GetComponent<V2KorvelGameManager>() : nullptr)
+        if (const V2MatchView* m = go ? go->GetComponent<V2MatchView>() : nullptr)
             for (const auto& b : m->Balls()) held.push_back(b->GetComponent<Rigidbody>());
         return held;
     };
     const auto laidOut = [] {
         const GameObject* go = GameObject::Find("V2KorvelGameManager");
-        const V2KorvelGameManager* m = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-        return m && m->GameStateManager && m->GameStateManager->CurrentState() == 1;
+        const V2MatchView* m = go ? go->GetComponent<V2MatchView>() : nullptr;
+        return m && m->States() && m->States()->CurrentState() == 1;
     };
     EventConnection wake = engine.FixedStepStartHook.Add([&] {
         if (!laidOut())
@@ -153,7 +153,7 @@ TEST_P(TutorialMatch, ALayoutGivenAsTheTableFirstRestsIsKept) {
     wake.Disconnect();
     sleep.Disconnect();
     GameObject* go = GameObject::Find("V2KorvelGameManager");
-    gm = go->GetComponent<V2KorvelGameManager>();
+    gm = go->GetComponent<V2MatchView>();
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 600));
     Step(60);
     ExpectLayout(TutorialGameData::LayoutOf(GetParam()));

@@ -83,7 +83,7 @@ struct AimScene : TableScene {
         cueObject->SetActive(true);
         Step();
         manager->WhiteBall = Ref<V2CueBall>(Ball("BallWhite")->GetComponent<V2CueBall>());
-        manager->IsPractice = true;
+        manager->SetKind(V2MatchKind::Practice);
         aim->SetCueBall(manager->WhiteBall.Get());
     }
     Vector3 Pos(const std::string& name) const { return Ball(name)->GetTransform()->Position(); }

@@ -130,7 +130,7 @@ TEST(AimLine, OnACaromTableTheLineIsTheCueBallsDeflectionAwayFromTheContactSide)
     const float r = base.BallRadius;
     AimScene s(Layout(base, {-base.Length / 4, 0, 0},
                       {{"BallRed", {0, 0, 0}}, {"BallYellow", {base.Length / 4, 0, base.Width / 3}}}));
-    s.manager->IsPractice = true;
+    s.manager->SetKind(V2MatchKind::Practice);
     ASSERT_TRUE(s.manager->PocketlessGameType);
     const Vector3 toRed = (s.Pos("BallRed") - s.Pos("BallWhite")).Flattened().Normalized();
     const float turn = std::asin(r / (base.Length / 4)) * 57.29578f; // a half-ball hit on either side
@@ -153,7 +153,7 @@ TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
     auto rules = std::make_shared<V2EightBallRules>(s.manager);
     s.manager->GameRules = rules;
     rules->ResetTable();
-    s.manager->IsPractice = false;
+    s.manager->SetKind(V2MatchKind::Online);
 
     s.AimAt("Ball_8");
     ASSERT_TRUE(s.marker->IsShown());
@@ -179,7 +179,7 @@ TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
     // Player 2 (the computer) has the turn.
     auto players = Testing::TwoPlayers(1, true, false, true);
     s.manager->GamePlayerManager = players;
-    s.manager->IsVersusAI = true;
+    s.manager->SetKind(V2MatchKind::VersusAI);
     s.aim->AgentTargetName = "Ball_1";
     int lost = 0;
     const EventConnection agentTargetLostListener = s.aim->AgentTargetLost.Add([&] { ++lost; });
