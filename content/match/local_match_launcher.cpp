@@ -726,6 +726,9 @@ void LocalMatchLauncher::Launch(const Options& options) {
     }
     auto* web = webObject->GetComponent<WebApiConnection>();
     if (!web) web = webObject->AddComponent<WebApiConnection>();
+    // Started without the loading scene the connection has no hosts yet: the room's screens fetch their
+    // pictures from the configured content host.
+    if (web->ContentHost.empty()) web->ReadConfigResource();
     // The loading scene's stored settings, kept across loads like the web connection.
     if (!web->SettingsManager) {
         GameObject* settingsObject = GameObject::Find("SettingsManager");

@@ -430,10 +430,11 @@ ScoreboardController* Scoreboards(RectTransform* root) {
     for (int side = 0; side < 2; ++side)
         for (int i = 0; i < 7; ++i) {
             const float x = (side == 0 ? -330.0f : 330.0f - 6 * 22.0f) + i * 22.0f;
-            Image* dot = Picture("SnookerBall", snooker, {20, 20}, kSnooker[i], {0.5f, 0.5f}, {x, -46});
+            // The dots and their counts above them within the board's lower half (it ends at -kHeight / 2).
+            Image* dot = Picture("SnookerBall", snooker, {20, 20}, kSnooker[i], {0.5f, 0.5f}, {x, -38});
             dot->SetSprite(DiscSprite());
             controller->Snooker.BallCounts.push_back(
-                Ref<Text>(BoardText(snooker, "0", {22, 18}, 14, Color::White(), TextAnchor::MiddleCenter, {x, -30})));
+                Ref<Text>(BoardText(snooker, "0", {22, 18}, 14, Color::White(), TextAnchor::MiddleCenter, {x, -19})));
         }
     return controller;
 }
@@ -1122,7 +1123,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     Place(normal->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -220});
     hud->DisablePreciseAimButton = Ref<IngameButton>(normal);
 
-    // Snooker's two turn buttons beside the camera button; the rules show them when they are allowed.
+    // Snooker's two turn buttons beside the power bar; the rules show them when they are allowed.
     IngameButton* concede = HudButton("ConcedeButton", hudRect, "ID_Concede", {180, 72}, kConcedeRed);
     Place(concede->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -20});
     concede->GetGameObject()->SetActive(false);
@@ -1132,8 +1133,10 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     skip->GetGameObject()->SetActive(false);
     ui.SkipTurnButton = Ref<IngameButton>(skip);
 
-    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "ID_Camera", {180, 72}, kControl);
-    Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {kBesideBar, -120});
+    // Under the power bar, at the screen's edge: beside the bar it would stand over the table's side in
+    // the top view and hide a ball there.
+    auto* camera = HudButton<V2CameraUIManager>("CameraButton", hudRect, "ID_Camera", {150, 72}, kControl);
+    Place(camera->GetGameObject()->GetComponent<Image>()->GetRectTransform(), {1, 0.5f}, {-kBarInset, -296});
     ui.CameraUIMgr = Ref<V2CameraUIManager>(camera);
 
     ui.PowerController = Ref<V2PowerController>(PowerBar(hudRect));

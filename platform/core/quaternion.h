@@ -28,6 +28,9 @@ struct Quaternion {
     static float Angle(Quaternion a, Quaternion b);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    // Slerp for a rotation that follows `to` frame by frame: within rounding distance it lands on `to`,
+    // where Slerp would keep stepping by rounding errors around a target that stands still.
+    static Quaternion Approach(Quaternion from, Quaternion to, float t);
     // Normalised linear interpolation, t clamped to 0..1.
     static Quaternion Lerp(Quaternion a, Quaternion b, float t);
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);

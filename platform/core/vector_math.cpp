@@ -111,6 +111,15 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Clamp01(t)); }
 
+Quaternion Quaternion::Approach(Quaternion from, Quaternion to, float t) {
+    const float sign = Dot(from, to) < 0.0f ? -1.0f : 1.0f;
+    const float apart = std::max({std::fabs(from.x - sign * to.x), std::fabs(from.y - sign * to.y),
+                                  std::fabs(from.z - sign * to.z), std::fabs(from.w - sign * to.w)});
+    // A few units in the last place of a unit quaternion's parts: some 1e-4 degrees.
+    constexpr float kLanded = 1e-6f;
+    return apart < kLanded ? to : Slerp(from, to, t);
+}
+
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
     t = Clamp01(t);
     if (Dot(a, b) < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};

@@ -65,7 +65,15 @@ bool Cursor::Visible() { return C().visible; }
 
 void Cursor::SetLockMode(CursorLockMode mode) {
     C().lock = mode;
-    if (HaveVideo()) SDL_SetRelativeMouseMode(mode == CursorLockMode::Locked ? SDL_TRUE : SDL_FALSE);
+    if (!HaveVideo()) return;
+    // Confined, not relative: SDL's relative mode freezes the reported position, and every drag reads
+    // positions, so a drag over a locked window would turn nothing.
+    if (mode == CursorLockMode::Locked) {
+        if (SDL_Window* window = SDL_GetMouseFocus() ? SDL_GetMouseFocus() : SDL_GetKeyboardFocus())
+            SDL_SetWindowGrab(window, SDL_TRUE);
+    } else if (SDL_Window* grabbed = SDL_GetGrabbedWindow()) {
+        SDL_SetWindowGrab(grabbed, SDL_FALSE);
+    }
 }
 
 CursorLockMode Cursor::LockMode() { return C().lock; }

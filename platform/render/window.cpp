@@ -197,6 +197,7 @@ void Window::PumpEvents() {
         else if (e.type == SDL_APP_DIDENTERFOREGROUND) Application::SetPaused(false);
         else if (mDeviceInput) mInput->HandleEvent(e);
         mActivity = true;
+        mInputSinceDraw = true;
     }
     Screen::Report(Width(), Height(), IsFullScreen());
 }
@@ -214,7 +215,11 @@ void Window::AttachTo(Engine& engine) {
         const double start = ThreadCpuSeconds();
         mRenderer->RenderFrame(Width(), Height());
         // Something on screen moved since the last frame.
-        if (mRenderer->LastSceneDigest() != mSceneDigest || mRenderer->LastOverlayDigest() != mOverlayDigest) {
+        const bool moved =
+            mRenderer->LastSceneDigest() != mSceneDigest || mRenderer->LastOverlayDigest() != mOverlayDigest;
+        mStillFrames = moved || mInputSinceDraw ? 0 : mStillFrames + 1;
+        mInputSinceDraw = false;
+        if (moved) {
             mActivity = true;
             mSceneDigest = mRenderer->LastSceneDigest();
             mOverlayDigest = mRenderer->LastOverlayDigest();

@@ -51,6 +51,8 @@ public:
     void PaceFrame();
     // Whether the frames run at the idle rate now.
     bool IsIdle() const { return mIdle.IsIdle(); }
+    // Drawn frames in a row that read no input and showed nothing new: the stillness the idle rate waits for.
+    int StillFrames() const { return mStillFrames; }
     // The display's refresh rate in Hz (the platform's default rate when it does not say).
     double RefreshRate() const;
     // Main-thread CPU seconds the last frame's draw and swap took (our draw lists and the GL driver).
@@ -74,6 +76,8 @@ private:
     bool mActivity = true;
     bool mDeviceInput = true;
     uint64_t mSceneDigest = 0, mOverlayDigest = 0;
+    bool mInputSinceDraw = false;
+    int mStillFrames = 0;
     IdleRegulator mIdle;
     // When the last frame began (after its wait), and when the last PaceFrame was called.
     std::chrono::steady_clock::time_point mLastPace, mLastCheck;

@@ -178,7 +178,7 @@ void V2MouseOrbiter::LateUpdate() {
         rotation = Quaternion::Euler(mY, mX, 0.0f);
         offset = {mOffset.x, mOffset.y, -r};
     }
-    if (Lerp) rotation = Quaternion::Slerp(mRotation, rotation, Time::DeltaTime() * LerpSpeed);
+    if (Lerp) rotation = Quaternion::Approach(mRotation, rotation, Time::DeltaTime() * LerpSpeed);
     mRotation = rotation;
     const Vector3 centre = mDistanceFollow ? target->Position() : mLastCueBallPos;
     mPosition = centre + mRotation * offset;

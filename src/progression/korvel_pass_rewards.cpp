@@ -49,9 +49,9 @@ std::vector<ItemDetailData> KorvelPassRewards::GetPlusMaxRankRewards(const Seaso
     std::vector<ItemDetailData> list;
     if (!season.Rewards || lastIndex <= season.MaxSeasonLevel) return list;
     const QuendraService::SeasonRewards& rewards = *season.Rewards;
-    const int first = std::max(startIndex, season.MaxSeasonLevel + 1);
+    const int first = static_cast<int>(std::max<std::int64_t>(startIndex, std::int64_t{season.MaxSeasonLevel} + 1));
     // A rank out of all reason (a bad push) lists no more than a purchase could bring, and never wraps.
-    if (lastIndex - first >= MAX_RANKS_AT_ONCE) {
+    if (std::int64_t{lastIndex} - first >= MAX_RANKS_AT_ONCE) {
         Logger::LogError("KorvelPassRewards: " + std::to_string(lastIndex - first + 1) +
                          " ranks at once; only the first " + std::to_string(MAX_RANKS_AT_ONCE) + " are listed");
         lastIndex = first + MAX_RANKS_AT_ONCE - 1;
@@ -81,6 +81,7 @@ bool KorvelPassRewards::CheckRankForReward(const Season& season, int previousRan
     };
     if (earns(Listed(season.Rewards->FreePassRewards))) return true;
     if (season.IsKorvelPassPlayer && earns(Listed(season.Rewards->KorvelPassRewards))) return true;
+    if (currentRank <= previousRank) return false;
     const auto plus = GetPlusMaxRankRewards(season, previousRank + 1, currentRank);
     return std::any_of(plus.begin(), plus.end(), [](const ItemDetailData& item) { return !item.TrophyItemData; });
 }

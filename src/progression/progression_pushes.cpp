@@ -1,5 +1,8 @@
 #include "progression/progression_pushes.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "frame/log/logger.h"
 #include "frame/panels/panel_type.h"
 #include "lobby/popup_queue_manager.h"
@@ -61,6 +64,12 @@ void ProgressionPushes::OnPopupPush(int panelType, const std::string& argument) 
     case PanelType::KorvelPassPurchaseRankAndRewardPanel: {
         auto read = Json::Read<QuendraService::RankUpData>(argument);
         if (!read.Ok()) return fail(read.Error());
+        // Season ranks are short numbers that only rise; a push outside them would size the reward lists.
+        const QuendraService::RankUpData& ranks = read.Value();
+        if (ranks.OldRank < 0 || ranks.NewRank < ranks.OldRank ||
+            ranks.NewRank > std::numeric_limits<std::int16_t>::max())
+            return fail("ranks " + std::to_string(ranks.OldRank) + " to " + std::to_string(ranks.NewRank) +
+                        " are no season ranks");
         PlayerData* player = mWeb->PlayerData.get();
         if (!player) return;
         const KorvelPassRewards::Season season = ProgressionPopups::SeasonOf(player);

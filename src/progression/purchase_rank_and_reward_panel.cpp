@@ -112,7 +112,9 @@ void PurchaseRankAndRewardPanel::ShowPopup(const UI::PopupQueueItem& item) {
 }
 
 void PurchaseRankAndRewardPanel::SetPanelConfiguration(const QuendraService::RankUpData& rankUpData) {
-    mRankValue = rankUpData.NewRank - rankUpData.OldRank;
+    // The gain of a push out of all reason is cut to what a purchase could bring (and to none when backwards).
+    mRankValue = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{rankUpData.NewRank} - rankUpData.OldRank, 0,
+                                                           KorvelPassRewards::MAX_RANKS_AT_ONCE));
     mRankBeforeResponse = rankUpData.OldRank;
     SetKorvelPassUpgradeSettings(rankUpData.OldRank);
 }

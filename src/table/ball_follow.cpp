@@ -19,7 +19,7 @@ void BallFollow::LateUpdate() {
     Transform* own = GetTransform();
     if (const Vector3 course = ball->Velocity(); course != Vector3{})
         own->SetRotation(
-            Quaternion::Slerp(own->Rotation(), Quaternion::LookRotation(course), Time::DeltaTime() * RotationSpeed));
+            Quaternion::Approach(own->Rotation(), Quaternion::LookRotation(course), Time::DeltaTime() * RotationSpeed));
     own->SetPosition(ball->GetTransform()->Position() + own->Rotation() * FollowDistance);
 }
 

@@ -36,7 +36,7 @@ void LookAt::FixedUpdate() {
     const Quaternion look = Quaternion::LookRotation(d);
     if (CameraLerpActive) {
         self->SetRotation(
-            Quaternion::Slerp(self->Rotation(), look, Mathf::Clamp01(Speed * Time::FixedDeltaTime() * 0.5f)));
+            Quaternion::Approach(self->Rotation(), look, Mathf::Clamp01(Speed * Time::FixedDeltaTime() * 0.5f)));
     } else {
         self->SetRotation(look);
         CameraLerpActive = true;

@@ -176,6 +176,17 @@ void WebApiConnection::ReadWebConfig(const QuickConfig& config) {
     ContactUrl = read("ContactUrl");
 }
 
+void WebApiConnection::ReadConfigResource() {
+    const auto config = ReadResource(ConfigResource);
+    if (!config) {
+        Logger::LogError(std::string("The configuration resource is missing: ") + ConfigResource);
+        return;
+    }
+    QuickConfig quick;
+    quick.ReadConfigFromText(Trimmed(*config));
+    ReadWebConfig(quick);
+}
+
 void WebApiConnection::Initialize() {
     if (mInitialized) return;
     mInitialized = true;
@@ -184,14 +195,7 @@ void WebApiConnection::Initialize() {
     // After the new-player test: from now on a language is always stored on this device.
     Quendra::SettingsManager::InitLanguage(SystemLocale::CurrentLanguage());
     IsObjectivesDirty = false;
-    const auto config = ReadResource(ConfigResource);
-    if (!config) {
-        Logger::LogError(std::string("The configuration resource is missing: ") + ConfigResource);
-    } else {
-        QuickConfig quick;
-        quick.ReadConfigFromText(Trimmed(*config));
-        ReadWebConfig(quick);
-    }
+    ReadConfigResource();
     Object::DontDestroyOnLoad(GetGameObject());
     HttpRequestManager.Initialize(this);
     GameObject* go = GetGameObject();

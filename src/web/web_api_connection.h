@@ -195,6 +195,8 @@ public:
 
     // Reads the configuration keys; a missing key leaves an empty text.
     void ReadWebConfig(const QuickConfig& config);
+    // The configuration resource's keys (hosts, app names); a missing resource is logged and leaves them empty.
+    void ReadConfigResource();
     // Start-up: configuration resource, device state, the connectivity probe (first after 1 s, then every
     // 5 s).
     void Initialize();

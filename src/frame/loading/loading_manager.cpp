@@ -114,8 +114,11 @@ void LoadingManager::SetStatus(const std::string& key) {
 
 Routine LoadingManager::DotAnimation() {
     for (int dots = 1;; dots = dots % 3 + 1) {
-        if (UI::Text* t = LoadingProgressText.Get())
-            t->SetText(mLoadingText + std::string(static_cast<std::size_t>(dots), '.'));
+        // Under a message box the status holds still: the box is what the player reads, and dots that keep
+        // changing would keep the frames at the full rate.
+        const LoadingMessageBoxPanel* box = MessageBox.Get();
+        UI::Text* t = LoadingProgressText.Get();
+        if (t && !(box && box->IsOpen())) t->SetText(mLoadingText + std::string(static_cast<std::size_t>(dots), '.'));
         co_await Wait::Seconds(1.0f);
     }
 }

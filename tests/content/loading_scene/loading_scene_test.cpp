@@ -154,6 +154,17 @@ TEST_F(LoadingSceneTest, WithoutTheServiceTheNoConnectionBoxOffersExitOrOfflineP
     StartGame();
     ASSERT_TRUE(StepUntil([&] { return Box() && Box()->IsOpen(); }));
     EXPECT_EQ(Box()->ButtonCaptions(), (std::vector<std::string>{"EXIT", "PLAY OFFLINE"}));
+    // Under the box the status line holds still: nothing on screen changes while the player reads it.
+    const UI::Text* status = Loading()->LoadingProgressText.Get();
+    ASSERT_NE(status, nullptr);
+    const std::string shown = status->GetText();
+    std::vector<std::string> changes;
+    int frames = 0;
+    StepUntil([&] {
+        if (status->GetText() != shown) changes.push_back(status->GetText());
+        return ++frames > 60;
+    });
+    EXPECT_TRUE(changes.empty()) << "\"" << shown << "\" became \"" << changes.front() << "\"";
     ASSERT_TRUE(Box()->Press("PLAY OFFLINE"));
     EXPECT_TRUE(WebApiConnection::IsOfflineModeEnabled);
     ASSERT_TRUE(StepUntil([&] { return InLobby(); }));

@@ -1,4 +1,7 @@
 // The season, tournament and popup panels in the lobby scene as the game builds it, stepped headless.
+#include <limits>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "content/loading/loading_scene.h"
@@ -6,6 +9,7 @@
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/popup_queue_manager.h"
+#include "progression/korvel_pass_rewards.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
@@ -380,6 +384,44 @@ TEST_F(SeasonPassPanelsTest, ARankUpRevealsItsRewardsOneByOneAndOneWithNoneClose
     Settle();
     EXPECT_EQ(ranks->AllRewardItemCount(), 0);
     EXPECT_FALSE(ranks->IsNextButtonVisible());
+}
+
+// Pushes whose numbers are out of all reason, with repeating rewards past the table's last rank: a rank-up
+// the season cannot hold is dropped, one that can is shown with a bounded list, and nothing throws.
+TEST_F(SeasonPassPanelsTest, RankAndLevelPushesWithAbsurdNumbersAreDroppedOrShownBounded) {
+    auto& rewards = *web->PlayerData->GameData->SeasonRewards;
+    rewards.PlusFreePassInterval = 1;
+    rewards.PlusFreePassReward = Chips(5);
+    UI::PopupQueueManager* queue = lobby->PopupQueue();
+    ASSERT_NE(queue, nullptr);
+    queue->PopupQueue.clear();
+    const std::string lowest = std::to_string(std::numeric_limits<std::int32_t>::min());
+    const std::string highest = std::to_string(std::numeric_limits<std::int32_t>::max());
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {lowest, highest}, {highest, highest}, {"40", highest}, {"50", "7"}, {"-3", "45"}, {"38", "45"}})
+        ASSERT_NO_THROW(web->ReceivePush("OnPlayerRankUp", "{\"OldRank\":" + from + ",\"NewRank\":" + to + "}"))
+            << from << " to " << to;
+    ASSERT_NO_THROW(web->ReceivePush("OnPlayerLevelUp", "{\"OldLevel\":" + highest + ",\"NewLevel\":" + lowest +
+                                                            ",\"StarsGained\":" + lowest + "}"));
+    // The rank-up within the season's ranks and the level-up are kept, the other rank-ups dropped.
+    std::vector<std::int32_t> rankUps;
+    int levelUps = 0;
+    for (const UI::PopupQueueItem& item : queue->PopupQueue) {
+        if (item.RankUpData) rankUps.push_back(item.RankUpData->NewRank);
+        levelUps += item.PanelType == P::LevelUpPanel;
+    }
+    EXPECT_EQ(rankUps, std::vector<std::int32_t>{45});
+    EXPECT_EQ(levelUps, 1);
+
+    PurchaseRankAndRewardPanel* ranks = Ranks();
+    for (const auto& [from, to] : std::vector<std::pair<int, int>>{{0, 32767}, {32767, 0}}) {
+        ranks->SetPanelConfiguration(QuendraService::RankUpData(from, to));
+        lobby->GoToPanel(P::KorvelPassPurchaseRankAndRewardPanel);
+        ASSERT_NO_THROW(Settle());
+        EXPECT_LE(ranks->AllRewardItemCount(), 3 * KorvelPassRewards::MAX_RANKS_AT_ONCE) << from << " to " << to;
+        lobby->CloseAllPopups();
+        Settle();
+    }
 }
 
 TEST_F(SeasonPassPanelsTest, APassBoughtRevealsThePaidTrackUpToTheRankAndTheFreeRewardsOfTheOffersRanks) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
+#include "platform/input/cursor.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
 #include "platform/render/window.h"
@@ -47,6 +48,44 @@ TEST(WindowDeviceInput, AScriptedWindowKeepsTheScriptedPointerAndAPlayersWindowF
         opened.Value().reset();
         Input::Reset();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Held in the window, the pointer still reports where it is: a drag over a locked window moves the mouse
+// (and the touch it stands for) by the distance the pointer went.
+TEST(WindowDeviceInput, ALockedPointerStillMovesTheMouse) {
+    Input::Reset();
+    Engine engine;
+    EngineScope engineCurrent{engine};
+    WindowSettings settings;
+    auto opened = Window::Open(settings);
+    ASSERT_TRUE(opened) << opened.Error();
+    Window& window = *opened.Value();
+    window.AttachTo(engine);
+    for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60.0);
+    SDL_WarpMouseInWindow(window.Handle(), 300, 300);
+    for (int i = 0; i < 5; ++i) engine.Step(1.0 / 60.0);
+    ScriptedInput::PressMouse(0);
+    engine.Step(1.0 / 60.0);
+    Cursor::SetLockMode(CursorLockMode::Locked);
+    engine.Step(1.0 / 60.0);
+    const Vector2 pressed = Input::MousePosition();
+    for (int x = 320; x <= 500; x += 20) {
+        SDL_WarpMouseInWindow(window.Handle(), x, 300);
+        engine.Step(1.0 / 60.0);
+    }
+    for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
+    const Vector2 dragged = Input::MousePosition();
+    Cursor::SetLockMode(CursorLockMode::None);
+    ScriptedInput::ReleaseMouse(0);
+    engine.Step(1.0 / 60.0);
+    EXPECT_NEAR(dragged.x - pressed.x, 200.0f, 2.0f) << "from " << pressed.x << " to " << dragged.x;
+    EXPECT_NEAR(dragged.y, pressed.y, 2.0f);
+    opened.Value().reset();
+    Input::Reset();
 }
 
 } // namespace

@@ -93,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(EveryGame, TableLookEachGame,
                          [](const auto& info) { return std::string(info.param.second); });
 
 // Each special cue in the aim view, pulled back: the blade, the fire and the aura on the screen.
+// Started without the lobby, the match's connection still knows the content host the room's screens
+// fetch their pictures from.
+TEST_F(TableLook, AMatchStartedDirectlyKnowsTheContentHostOfTheRoomsPictures) {
+    const GameObject* go = GameObject::Find("WebConnection");
+    ASSERT_NE(go, nullptr);
+    const WebApiConnection* web = go->GetComponent<WebApiConnection>();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->ContentHost.rfind("http", 0), 0u) << "content host \"" << web->ContentHost << "\"";
+    EXPECT_EQ(web->ContentHost.back(), '/');
+}
+
 TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
     ASSERT_NO_FATAL_FAILURE(OpenStarted(GameType::ThreeCushion));
     PlayerData* session = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData.get();

@@ -14,6 +14,7 @@
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_power_controller.h"
+#include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/input/input.h"
@@ -135,6 +136,63 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
     }
 
     ShootWithThePowerBar(*gm->WhiteBall, r);
+}
+
+// A drag across the table turns the aim from the aim view as from the top view; a drag on the power bar
+// shoots without turning it.
+TEST_F(WindowedPlay, DraggingOnTheTableTurnsTheAimInEveryViewAndThePowerBarDoesNot) {
+    Vector3 spot;
+    ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
+    const auto yaw = [&] { return gm->Cue->GetTransform()->EulerAngles().y; };
+    const float w = static_cast<float>(match->GetWindow().Width()), h = static_cast<float>(match->GetWindow().Height());
+    // Sideways over the table's middle, away from the HUD's bar and buttons.
+    const auto dragAcross = [&] {
+        ScriptedInput::MoveMouse({w * 0.40f, h * 0.45f});
+        ScriptedInput::PressMouse(0);
+        Step(2);
+        for (int i = 1; i <= 10; ++i) {
+            ScriptedInput::MoveMouse({w * 0.40f + w * 0.02f * i, h * 0.45f});
+            Step();
+        }
+        ScriptedInput::ReleaseMouse(0);
+        Step(5);
+    };
+    const Vector2 cameraButton =
+        gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    Camera* top = gm->EightballRep->TopCamera.Get();
+    for (Camera* view : {AimView(), top, AimView()}) {
+        if (Current() != view) {
+            ScriptedInput::MoveMouse(cameraButton);
+            ScriptedInput::PressMouse(0);
+            Step(2);
+            ScriptedInput::ReleaseMouse(0);
+            ASSERT_TRUE(StepUntil([&] { return Current() == view; }, 120));
+            Step(30);
+        }
+        const float before = yaw();
+        dragAcross();
+        EXPECT_GT(std::fabs(Mathf::DeltaAngle(before, yaw())), 1.0f)
+            << "a drag did not turn the aim from " << view->GetGameObject()->Name();
+        EXPECT_EQ(State(), Break);
+    }
+
+    // The bar's drag, which runs down the screen beside the table, charges the shot and leaves the aim.
+    const float aimed = yaw();
+    const Rect bar =
+        gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+    ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
+    ScriptedInput::PressMouse(0);
+    Step(2);
+    for (int i = 1; i <= 10; ++i) {
+        // A hand is never straight: the bar's drag wanders sideways too.
+        ScriptedInput::MoveMouse(
+            {bar.Center().x + (i % 2 ? 12.0f : -12.0f), bar.YMax() - 30 - (bar.height - 60) * i / 10.0f});
+        Step();
+    }
+    EXPECT_LT(std::fabs(Mathf::DeltaAngle(aimed, yaw())), 0.01f) << "the power bar's drag turned the aim";
+    const Vector3 before = CueBall();
+    ScriptedInput::ReleaseMouse(0);
+    EXPECT_TRUE(StepUntil([&] { return (CueBall() - before).Magnitude() > 0.1f; }, 300)) << "the bar did not shoot";
 }
 
 // Snooker: the cue ball is placed in the D with a click, then broken off with the power bar.
