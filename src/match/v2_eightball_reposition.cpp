@@ -89,7 +89,7 @@ void V2EightballReposition::StartAt(GameObject* simulatedArea, GameObject* rende
     SetShown(RepositionHandRenderer.Get(), false);
     if (V2KorvelGameManager* gm = mGameManager.Get()) {
         if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
-        if (IngameUIBase* ui = gm->UI()) ui->SetEnableMouseAim(false);
+        if (IMatchHitPanel* ui = gm->UI()) ui->SetEnableMouseAim(false);
     }
 }
 

@@ -72,7 +72,7 @@ Vector3 V2RepositionMarker::ClearSpotNear(Vector3 start, float radius, float ray
 }
 
 void V2RepositionMarker::HideMessage(V2KorvelGameManager* gm) {
-    if (IngameUIBase* ui = gm ? gm->UI() : nullptr) ui->HideInfoMessage();
+    if (IMatchMessages* ui = gm ? gm->UI() : nullptr) ui->HideInfoMessage();
 }
 
 void V2RepositionMarker::Drop(V2KorvelGameManager& gm, Vector3 spot) {

@@ -94,7 +94,7 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         Touch(false);
         EXPECT_FALSE(hints->MoveTutorial->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(hints->FocusCameraTutorial->GetGameObject()->ActiveSelf());
-        EXPECT_FALSE(gm->IngameUIManager->HitPanelInteraction()) << "no shooting before the shoot hint";
+        EXPECT_FALSE(gm->IngameUIManager->HitPanel.Interaction()) << "no shooting before the shoot hint";
         // Only the exact upper drag limit completes the focus hint.
         Touch(true);
         Focus().DeltaY = Focus().DeltaYUpperLimit - 0.01f;
@@ -107,7 +107,7 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         EXPECT_TRUE(hints->PowerTutorial->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(hints->IsPowerBarTutorialPlaying());
         Step(5);
-        EXPECT_TRUE(gm->IngameUIManager->HitPanelInteraction()) << "the power bar is usable for the shoot hint";
+        EXPECT_TRUE(gm->IngameUIManager->HitPanel.Interaction()) << "the power bar is usable for the shoot hint";
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(TutorialHints, EightBallTeachesAimFocusAndShotInOrder) {
     EXPECT_TRUE(hints->TargetLineRenderer->Enabled());
     EXPECT_FALSE(gm->IngameUIManager->SpinController->SpinButton->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(gm->IngameUIManager->CameraUIMgr->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(gm->IngameUIManager->HitPanelInteraction());
+    EXPECT_FALSE(gm->IngameUIManager->HitPanel.Interaction());
     const float before = gm->GameCameraManager->GetCueCameraOrbitSyncX();
     Step(20);
     EXPECT_NE(gm->GameCameraManager->GetCueCameraOrbitSyncX(), before) << "the simulated drag turns the cue";
@@ -159,7 +159,7 @@ TEST_F(TutorialHints, SnookerPlaysTheSecondShotHintAfterTheFirstPot) {
     EXPECT_TRUE(hints->SnookerPowerTutorial->IsSnookerSecondStepPlaying);
     EXPECT_TRUE(hints->IsHelperLineShown());
     EXPECT_EQ(mode->TargetBallId(), 16);
-    EXPECT_TRUE(gm->IngameUIManager->HitPanelInteraction());
+    EXPECT_TRUE(gm->IngameUIManager->HitPanel.Interaction());
 }
 
 // The cue counts as on the target line within the tolerance, both ends included, either way round 0.

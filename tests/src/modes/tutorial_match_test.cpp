@@ -101,7 +101,7 @@ TEST_P(TutorialMatch, AMissIsReplayedAndTheScriptedShotEndsTheTutorial) {
     ASSERT_FALSE(Done());
     ExpectLayout(TutorialGameData::LayoutOf(game));
     ASSERT_TRUE(gm->IngameUIManager);
-    EXPECT_TRUE(gm->IngameUIManager->ReplayPressed()) << "the miss is replayed through the interface";
+    EXPECT_TRUE(gm->IngameUIManager->Practice.ReplayPressed()) << "the miss is replayed through the interface";
     if (game == GameType::Carom || game == GameType::ThreeCushion) {
         // The player's way: try directions until the white touches both balls (three-cushion: after three
         // cushions); every miss starts again from the layout.
