@@ -310,15 +310,6 @@ void IngameUIManager::OpenGameOverWindow(const QuendraNetwork::V2GameOverData& d
     MatchEnd.OpenGameOverWindow(data);
 }
 
-void IngameUIManager::ShowPlayerDetails() {
-    Quendra::PlayerDetailsPanel* details = PlayerDetailsPanel.Get();
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (!details || !gm || details->IsVisible) return;
-    if (WebApiConnection::IsOfflineModeEnabled || gm->IsPractice || gm->IsChallenge || gm->IsTutorial || gm->IsHotseat)
-        return;
-    details->ShowPanel();
-}
-
 bool IngameUIManager::InterfaceHoldsPointer() { return HitPanel.InterfaceHoldsPointer(); }
 
 void IngameUIManager::Update() {

@@ -257,9 +257,6 @@ public:
     bool BlockerActive() const { return mBlockerActive; }
     // Back input: the last open panel's back handling, an open HUD menu, or the quit box.
     void GoBack();
-    // A tap on a player panel: the details popup, in a match with an opponent on the other side (none
-    // offline, in practice, challenges, tutorials or at a shared device).
-    void ShowPlayerDetails();
     // The open in-match panels, walked from the end by the back input.
     void AddToPanelList(GuiPanel* panel) override;
     void RemoveFromPanelList(GuiPanel* panel) override;

@@ -5,6 +5,7 @@
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/in_game_detailed_player_info.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -35,6 +36,15 @@ void PlayerDetailsPanel::Initialize(IIngamePanelHost* host) {
 void PlayerDetailsPanel::ShowPanel() {
     GuiPanel::ShowPanel();
     SetAimAndPlacement(mIngameUIManager, false);
+}
+
+void PlayerDetailsPanel::ShowOnPlayerTap() {
+    const IngameUIManager* hub = Hub(mIngameUIManager);
+    const V2KorvelGameManager* gm = hub ? hub->GameManager.Get() : nullptr;
+    if (!gm || IsVisible) return;
+    if (WebApiConnection::IsOfflineModeEnabled || gm->IsPractice || gm->IsChallenge || gm->IsTutorial || gm->IsHotseat)
+        return;
+    ShowPanel();
 }
 
 void PlayerDetailsPanel::HidePanel() { GuiPanel::HidePanel(); }

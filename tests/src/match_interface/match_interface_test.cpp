@@ -777,7 +777,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
 
     // A shared device has no details to show.
     Build();
-    hub->ShowPlayerDetails();
+    hub->PlayerDetailsPanel->ShowOnPlayerTap();
     EXPECT_FALSE(hub->PlayerDetailsPanel->IsVisible);
 
     Build(GameType::EightBall, false, MatchType::Normal);
@@ -792,7 +792,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
     other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
     other->KorvelUserData->UserItems = std::vector<QuendraService::UserItemData>{
         item(QuendraService::ItemClassType::Chalk, 17), item(QuendraService::ItemClassType::CueStick, 40)};
-    hub->ShowPlayerDetails();
+    hub->PlayerDetailsPanel->ShowOnPlayerTap();
     PlayerDetailsPanel& details = *hub->PlayerDetailsPanel;
     ASSERT_TRUE(details.IsVisible);
     EXPECT_FALSE(hub->HitPanel.MouseAimEnabled());
@@ -818,7 +818,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
     // A generated computer opponent: name and picture; its statistics, Elo, badges, bars and slot row hidden.
     Build(GameType::EightBall, false, MatchType::VersusAI);
     gm->IsVersusAI = true;
-    hub->ShowPlayerDetails();
+    hub->PlayerDetailsPanel->ShowOnPlayerTap();
     const InGameDetailedPlayerInfo& bot = *hub->PlayerDetailsPanel->RightPlayerInfo;
     EXPECT_FALSE(bot.StatisticsParent->ActiveSelf());
     EXPECT_FALSE(bot.EloText->GetGameObject()->ActiveSelf());
