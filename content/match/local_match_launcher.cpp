@@ -99,9 +99,9 @@ void AnswerConnectionProblem() {
     const GameObject* gmObject = GameObject::Find("V2KorvelGameManager");
     const V2MatchView* gm = gmObject ? gmObject->GetComponent<V2MatchView>() : nullptr;
     IngameUIManager* hub = gm ? gm->Interface().Get() : nullptr;
-    if (hub && hub->IsReconnectChoicePending()) {
+    if (hub && hub->ConnectionDialogs.IsReconnectChoicePending()) {
         std::printf("Quendra live: the link dropped; reconnecting\n");
-        hub->OnReconnectButtonPressed();
+        hub->ConnectionDialogs.OnReconnectButtonPressed();
     }
 }
 
@@ -530,7 +530,7 @@ bool AskForRematch(Engine& engine, V2MatchView& gm) {
     const Ref<IngameUIManager> oldHub(hub);
     // The scene loads again when both asked: the old match's objects are then gone.
     StepUntil(
-        engine, [&] { return !oldHub.Get() || oldHub.Get()->OpponentQuitted(); }, 120000);
+        engine, [&] { return !oldHub.Get() || oldHub.Get()->MatchEnd.OpponentQuitted(); }, 120000);
     return !oldHub.Get();
 }
 

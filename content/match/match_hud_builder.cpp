@@ -1172,7 +1172,8 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
         tap->Initialize(
             &ui,
             [hub = Ref<IngameUIManager>(&ui)] {
-                if (IngameUIManager* h = hub.Get()) h->ShowPlayerDetails();
+                if (PlayerDetailsPanel* details = hub.Get() ? hub->PlayerDetailsPanel.Get() : nullptr)
+                    details->ShowOnPlayerTap();
             },
             true);
     }

@@ -67,7 +67,7 @@ float CueStickEffect::RigDistance() const {
 
 float CueStickEffect::MirroredPower() const {
     const V2KorvelGameManager* gm = mGameManager.Get();
-    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    const IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     return ui ? ui->MirroredPower() : 0.0f;
 }
 

@@ -114,7 +114,7 @@ void CueStickModelManager::Show(CueStickModel* model) {
     if (!model) return;
     model->GetGameObject()->SetActive(true);
     V2KorvelGameManager* gm = GameManager.Get();
-    IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     if (ui) ui->SetPowerBarCueTexture(model->GuiTexture);
     model->ChargeEffects();
 }

@@ -226,7 +226,7 @@ void V2CameraManager::ChangeToSpectateCamera(bool showMessage) {
 void V2CameraManager::ShowCameraMessage(const std::string& message) {
     // The interface may come up after the cameras.
     V2KorvelGameManager* gm = KorvelGameManager.Get();
-    if (IngameUIBase* ui = gm ? gm->UI() : nullptr) ui->SetInfoMessageNoWait("", message, 4.0f, false);
+    if (IMatchMessages* ui = gm ? gm->UI() : nullptr) ui->SetInfoMessageNoWait("", message, 4.0f, false);
 }
 
 V2MouseOrbiter* V2CameraManager::CueCameraOrbiter() const { return mCueCameraOrbiter.Get(); }
@@ -313,7 +313,7 @@ bool V2CameraManager::DragAllowed() const {
 
 void V2CameraManager::SetInterfaceFaded(bool faded) {
     V2KorvelGameManager* gm = KorvelGameManager.Get();
-    IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     if (!ui) return;
     ui->StateTopBarAlphaAnimation(faded);
     ui->StateCanvasAlphaAnimation(faded);

@@ -150,7 +150,7 @@ void V2Cue::DisableCue() {
     mCueSyncData.reset();
     mEnableSync = false;
     if (V2KorvelGameManager* gm = GameManager.Get())
-        if (IngameUIBase* ui = gm->UI()) ui->SetHitPanelInteraction(false, false);
+        if (IMatchHitPanel* ui = gm->UI()) ui->SetHitPanelInteraction(false, false);
     mIsCueEnabled = false;
     CancelInvoke(kSendCueSync);
     mLastSentCueSyncData.reset();
@@ -236,7 +236,7 @@ void V2Cue::UpdateCueRotation() {
 
 bool V2Cue::TopCameraAiming(const V2CameraManager& cameras) const {
     const V2KorvelGameManager* gm = GameManager.Get();
-    const IngameUIBase* ui = gm ? gm->UI() : nullptr;
+    const IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     const bool quickTop = ui && ui->QuickTopView();
     return !quickTop && cameras.CurrentCameraType() == V2CameraType::TopCam;
 }
@@ -343,7 +343,7 @@ void V2Cue::ApplyCueSync(const QuendraNetwork::CueSyncData& cueSyncData) {
     SetRenderers(true);
     mCueSyncData = cueSyncData;
     if (const V2KorvelGameManager* gm = GameManager.Get())
-        if (IngameUIBase* ui = gm->UI()) {
+        if (IMatchHitPanel* ui = gm->UI()) {
             ui->ApplyCuePoweSync(cueSyncData.Power);
             ui->ApplySpinPosSync(cueSyncData.SpinPos);
         }

@@ -1,7 +1,8 @@
-// The hub's dialogs of the live link: what the player is told when a link drops, while it comes back,
-// and when the session is over.
+#include "match_interface/ingame_connection_dialogs.h"
+
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
+#include "match/v2_match_commands.h"
 #include "match/v2_match_view.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -20,121 +21,148 @@ V2MultiSessionClient* SessionOf(const IngameUIManager& hub) {
 }
 } // namespace
 
-void IngameUIManager::OpenConnectionProblemWindow(bool thisPlayer) {
-    if (mReconnectedRoutine.IsRunning()) StopCoroutine(mReconnectedRoutine);
+void IngameConnectionDialogs::OpenProblemWindow(bool thisPlayer) {
+    if (mReconnectedRoutine.IsRunning()) mHub.StopCoroutine(mReconnectedRoutine);
     mReconnectedRoutine = {};
-    if (!IsConnectionProblemWindowVisible || thisPlayer != IsConnectionProblemMine) {
-        IngameMessageBox* box = MessageBox.Get();
-        IsConnectionProblemMine = thisPlayer;
+    if (!mWindowVisible || thisPlayer != mProblemMine) {
+        IngameMessageBox* box = mHub.MessageBox.Get();
+        mProblemMine = thisPlayer;
         if (thisPlayer) {
             if (box)
                 box->SetupConfirmMessageBox(
                     true, L("ID_ConnectionProblem"), L("ID_ReconnectPlayer"), [this] { OnReconnectButtonPressed(); },
                     [this] { OnDisconnectButtonPressed(); }, ButtonType::Yellow, ButtonType::Blue, L("ID_Reconnect"),
                     L("ID_Disconnect"), false, false);
-            mIsReconnectChoicePending = true;
+            mReconnectChoicePending = true;
         } else if (box) {
             // The opponent's rejoin window as the player is told it.
             box->ShowBlockingMessageBox(L("ID_ConnectionProblem"),
                                         Localization::Format(L("ID_ReconnectOpponent"), {"45", "1"}));
         }
     }
-    PauseTimer();
-    IsConnectionProblemWindowVisible = true;
+    mHub.PauseTimer();
+    mWindowVisible = true;
 }
 
-void IngameUIManager::OnReconnectButtonPressed() {
-    mIsReconnectChoicePending = false;
-    if (V2MultiSessionClient* session = SessionOf(*this)) session->EnableReconnect();
-    if (IngameMessageBox* box = MessageBox.Get())
+void IngameConnectionDialogs::OnReconnectButtonPressed() {
+    mReconnectChoicePending = false;
+    if (V2MultiSessionClient* session = SessionOf(mHub)) session->EnableReconnect();
+    if (IngameMessageBox* box = mHub.MessageBox.Get())
         box->UpdateMessageBox(
             L("ID_ConnectionProblem"), L("ID_ReconnectingTryPlayer"), [this] { OnDisconnectButtonPressed(); },
             L("ID_Disconnect"));
 }
 
-void IngameUIManager::OnDisconnectButtonPressed() {
-    mIsReconnectChoicePending = false;
-    if (IngameMessageBox* box = MessageBox.Get()) box->Hide();
+void IngameConnectionDialogs::OnDisconnectButtonPressed() {
+    mReconnectChoicePending = false;
+    if (IngameMessageBox* box = mHub.MessageBox.Get()) box->Hide();
     NotifySessionOver();
-    if (V2MultiSessionClient* session = SessionOf(*this)) {
+    if (V2MultiSessionClient* session = SessionOf(mHub)) {
         session->DisableReconnect();
         session->SendDisconnectToBackend(V2MultiSessionClient::DisconnectType::ReconnectExit);
         session->Leave();
     }
     Logger::Log("The player left the live match after a connection problem");
-    DirectReturnToLobby();
+    mHub.DirectReturnToLobby();
 }
 
-void IngameUIManager::CantReconnect() { StartCoroutine(CantReconnectRoutine()); }
+void IngameConnectionDialogs::CantReconnect() { mHub.StartCoroutine(CantReconnectRoutine()); }
 
-Routine IngameUIManager::CantReconnectRoutine() {
-    mIsReconnectChoicePending = false;
-    if (IngameMessageBox* box = MessageBox.Get()) {
+Routine IngameConnectionDialogs::CantReconnectRoutine() {
+    mReconnectChoicePending = false;
+    if (IngameMessageBox* box = mHub.MessageBox.Get()) {
         if (box->IsShown()) box->UpdateMessageBox("", L("ID_CantReconnectToServer"));
         else box->ShowBlockingMessageBox("", L("ID_CantReconnectToServer"));
     }
     co_await Wait::Seconds(3.0f);
-    IsConnectionProblemWindowVisible = false;
+    mWindowVisible = false;
     NotifySessionOver();
 }
 
-void IngameUIManager::Reconnected(bool thisPlayer, int reconnectLeft) {
-    if (mReconnectedRoutine.IsRunning()) StopCoroutine(mReconnectedRoutine);
-    mReconnectedRoutine = StartCoroutine(ReconnectedRoutine(thisPlayer, reconnectLeft));
+void IngameConnectionDialogs::Reconnected(bool thisPlayer, int reconnectLeft) {
+    if (mReconnectedRoutine.IsRunning()) mHub.StopCoroutine(mReconnectedRoutine);
+    mReconnectedRoutine = mHub.StartCoroutine(ReconnectedRoutine(thisPlayer, reconnectLeft));
 }
 
-Routine IngameUIManager::ReconnectedRoutine(bool thisPlayer, int reconnectLeft) {
+Routine IngameConnectionDialogs::ReconnectedRoutine(bool thisPlayer, int reconnectLeft) {
     std::string description;
     if (thisPlayer) {
-        SetInfoMessage(L("ID_ReconnectedToServer"), "", 3.0f);
+        mHub.SetInfoMessage(L("ID_ReconnectedToServer"), "", 3.0f);
         description = reconnectLeft == 0 ? L("ID_NoMoreReconnectionLeft")
                                          : Localization::Format(L("ID_ReconnectedToServerThisPlayer"),
                                                                 {std::to_string(reconnectLeft)});
     } else {
-        SetInfoMessage(L("ID_OpponentReconnectedToServer"), "", 3.0f);
+        mHub.SetInfoMessage(L("ID_OpponentReconnectedToServer"), "", 3.0f);
         description = Localization::Format(L("ID_ReconnectedToServerOtherPlayer"), {std::to_string(reconnectLeft)});
     }
-    mIsReconnectChoicePending = false;
-    if (IngameMessageBox* box = MessageBox.Get()) {
+    mReconnectChoicePending = false;
+    if (IngameMessageBox* box = mHub.MessageBox.Get()) {
         if (box->IsShown()) box->UpdateMessageBox("", description);
         else box->ShowBlockingMessageBox("", description);
     }
-    IsConnectionProblemWindowVisible = false;
+    mWindowVisible = false;
     co_await Wait::Seconds(1.5f);
     CloseReconnectWindow();
-    ResumeTimer();
+    mHub.ResumeTimer();
 }
 
-void IngameUIManager::CloseReconnectWindow() {
-    if (IngameMessageBox* box = MessageBox.Get(); box && box->IsShown()) box->Hide();
-    IsConnectionProblemWindowVisible = false;
+void IngameConnectionDialogs::CloseReconnectWindow() {
+    if (IngameMessageBox* box = mHub.MessageBox.Get(); box && box->IsShown()) box->Hide();
+    mWindowVisible = false;
 }
 
-void IngameUIManager::SessionOverNotice(const std::string& title, const std::string& centreText,
-                                        const std::string& boxText) {
-    SetInfoMessageNoWait(title, centreText, 2.0f, false);
-    SetInfoMessage(L("ID_MayReturnLobby"), "", -1.0f);
-    mIsReconnectChoicePending = false;
-    if (Quendra::MatchResultPanel* panel = MatchResultPanel.Get(); panel && panel->IsVisible()) {
+void IngameConnectionDialogs::SessionOverNotice(const std::string& title, const std::string& centreText,
+                                                const std::string& boxText) {
+    mHub.SetInfoMessageNoWait(title, centreText, 2.0f, false);
+    mHub.SetInfoMessage(L("ID_MayReturnLobby"), "", -1.0f);
+    mReconnectChoicePending = false;
+    if (Quendra::MatchResultPanel* panel = mHub.MatchResultPanel.Get(); panel && panel->IsVisible()) {
         panel->HideRematchButton();
         return;
     }
-    if (IngameMessageBox* box = MessageBox.Get())
+    if (IngameMessageBox* box = mHub.MessageBox.Get())
         box->SetupInfoMessageBox(
-            title, boxText, [this] { DirectReturnToLobby(); }, ButtonType::Yellow, L("ID_Ok"), true, false, false);
+            title, boxText, [this] { mHub.DirectReturnToLobby(); }, ButtonType::Yellow, L("ID_Ok"), true, false, false);
 }
 
-void IngameUIManager::NotifySessionOver() {
+void IngameConnectionDialogs::NotifySessionOver() {
     SessionOverNotice(L("ID_SessionOver"), L("ID_MayReturnLobby"), L("ID_MayReturnLobby"));
 }
 
-void IngameUIManager::NotifyReconnectionChancesLeft() {
+void IngameConnectionDialogs::NotifyReconnectionChancesLeft() {
     SessionOverNotice(L("ID_SessionOver"), L("ID_NoMoreReconnectionLeft"),
                       L("ID_NoMoreReconnectionLeft") + "\n" + L("ID_MayReturnLobby"));
 }
 
-void IngameUIManager::NotifyCantConnect() {
+void IngameConnectionDialogs::NotifyCantConnect() {
     SessionOverNotice(L("ID_Cant_Connect_Server"), L("ID_MayReturnLobby"), L("ID_MayReturnLobby"));
+}
+
+void IngameConnectionDialogs::ShowOpponentTimeout(bool offerNewOpponent) {
+    IngameMessageBox* box = mHub.MessageBox.Get();
+    if (!box) return;
+    Ref<IngameUIManager> self(&mHub);
+    auto toLobby = [self] {
+        if (IngameUIManager* u = self.Get()) u->DirectReturnToLobby();
+    };
+    if (offerNewOpponent) {
+        box->SetupConfirmMessageBox(
+            false, L("ID_SessionTimeout"), L("ID_OpponentNotShowup"), toLobby,
+            [self] {
+                IngameUIManager* u = self.Get();
+                if (V2MatchView* gm = u ? u->GameManager.Get() : nullptr)
+                    gm->Commands().RestartGameAsVersusAI(true, false);
+            },
+            ButtonType::Blue, ButtonType::Yellow, L("ID_ReturnToLobby"), L("ID_NewOpponent"), true, false);
+    } else {
+        box->SetupInfoMessageBox(L("ID_SessionTimeout"), L("ID_OpponentNotShowupNew"), toLobby, ButtonType::Yellow,
+                                 L("ID_Ok"), true, false, false);
+    }
+}
+
+void IngameConnectionDialogs::ForgetWindow() {
+    mWindowVisible = false;
+    mReconnectChoicePending = false;
 }
 
 } // namespace Quendra

@@ -72,7 +72,7 @@ void IngameHUD::OnMenuButtonClicked() {
         if (IngameButton* camera = hub->CameraUIMgr.Get()) camera->SetInteraction(wasOpen, false);
         if (V2ChatController* chat = hub->CurrentChatController()) chat->MenuButtonClicked(!wasOpen);
         // The settings page opens over the open menu, so the hold covers it too.
-        hub->HoldTimers(!wasOpen);
+        hub->TurnTimers.Hold(!wasOpen);
     }
     SetShown(CloseMenuBackground, !wasOpen);
     SetShown(CloseMenuButton, !wasOpen);
@@ -114,7 +114,7 @@ void IngameHUD::OnExitButtonClicked() {
     PlayClick();
     if (IsMenuOpen()) OnMenuButtonClicked();
     Quendra::IngameUIManager* hub = IngameUIManager.Get();
-    if (hub && !hub->IsExitMessageBoxDisabled()) hub->ShowQuitMessageBox();
+    if (hub && !hub->MatchEnd.IsExitMessageBoxDisabled()) hub->MatchEnd.ShowQuitMessageBox();
 }
 
 void IngameHUD::SetMenuButtonInteraction(bool value) {

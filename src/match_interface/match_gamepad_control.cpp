@@ -177,7 +177,7 @@ void MatchGamepadControl::Aim(float dt) {
     V2PowerController* power = hub->PowerController.Get();
     // Aiming goes with the cue; the guided match keeps the spin and power controls off while it teaches it.
     const bool myAim = cue && cue->IsCueEnabled();
-    const bool myShot = myAim && hub->HitPanelInteraction();
+    const bool myShot = myAim && hub->HitPanel.Interaction();
     if (!myAim) {
         mPowerHeld = false;
         mPower = 0.0f;

@@ -152,7 +152,7 @@ void V2PlayerInfo::WarningOff() {
         source->Clip = nullptr;
     }
     mPanic = false;
-    if (mUi) mUi->SetPanic(false, Side());
+    if (mUi) mUi->TurnTimers.SetPanic(false, Side());
 }
 
 V2KorvelPlayer* V2PlayerInfo::Participant() const {
@@ -196,7 +196,7 @@ void V2PlayerInfo::TimerAboutToExpire() {
         source->Play();
     }
     mPanic = true;
-    if (mUi) mUi->SetPanic(true, Side());
+    if (mUi) mUi->TurnTimers.SetPanic(true, Side());
 }
 
 void V2PlayerInfo::StartTimer(float extraTime) {

@@ -30,7 +30,7 @@ constexpr Color kArrowDisabled{0.5f, 0.5f, 0.5f, 1.0f};
 
 void V2PowerController::Initialize(IngameUIManager* ingameUIManager) {
     mIngameUIManager = Ref<IngameUIManager>(ingameUIManager);
-    UI::EventSystem* events = ingameUIManager ? ingameUIManager->UIEventSystem() : nullptr;
+    UI::EventSystem* events = ingameUIManager ? ingameUIManager->HitPanel.UIEventSystem() : nullptr;
     mFirstPixelThreshold = events ? events->PixelDragThreshold() : 0;
     mFirstPosition = PicturePosition();
     mEndPosition = mFirstPosition;
@@ -267,7 +267,7 @@ void V2PowerController::SetMouseAim(bool enabled) {
 
 void V2PowerController::SetDragThreshold(int pixels) {
     IngameUIManager* hub = mIngameUIManager.Get();
-    if (UI::EventSystem* events = hub ? hub->UIEventSystem() : nullptr) events->SetPixelDragThreshold(pixels);
+    if (UI::EventSystem* events = hub ? hub->HitPanel.UIEventSystem() : nullptr) events->SetPixelDragThreshold(pixels);
 }
 
 } // namespace Quendra

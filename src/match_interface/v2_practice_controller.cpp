@@ -26,14 +26,14 @@ void V2PracticeController::Initialize(IngameUIManager* ingameUIManager) {
 
 void V2PracticeController::OnResetClicked() {
     if (IngameUIManager* hub = mIngameUIManager.Get()) {
-        hub->PracticeResetTable();
+        hub->Practice.ResetTable();
         hub->PlaySound(SoundType::ButtonClick, true);
     }
 }
 
 void V2PracticeController::OnRepositionClicked() {
     if (IngameUIManager* hub = mIngameUIManager.Get()) {
-        hub->PracticeToggleReposition();
+        hub->Practice.ToggleReposition();
         hub->PlaySound(SoundType::ButtonClick, true);
     }
 }

@@ -133,7 +133,7 @@ void ChallengeManager::SaveLastPositions() {
 void ChallengeManager::LoadLastPosition() {
     V2BallSnapshot::Restore(mBalls, mBallSyncData);
     if (V2KorvelGameManager* gm = mGameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->LoadLastSpin();
+        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->HitPanel.LoadLastSpin();
 }
 
 void ChallengeManager::HideBalls() {

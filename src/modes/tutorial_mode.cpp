@@ -98,7 +98,7 @@ void TutorialMode::Listen() {
     // The interface carries the replay out, so the replayed shot keeps its spin point; the balls go back here.
     if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
         mReplayHub = Ref<IngameUIManager>(ui);
-        ui->TutorialReplayRequested.Add(self.Get(), [self] {
+        ui->Practice.TutorialReplayRequested.Add(self.Get(), [self] {
             if (TutorialMode* m = self.Get()) m->ReplayShot();
         });
     }

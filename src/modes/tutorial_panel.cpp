@@ -112,7 +112,7 @@ void TutorialPanel::Show(bool open) {
     // A closed overlay never keeps a lobby element hidden behind its copy.
     if (!open) ResetHighlightedObject();
     // Over a match the hub opens and closes the overlay.
-    if (IngameUIManager* ui = MatchInterface.Get()) open ? ui->GotoTutorial() : ui->CloseTutorialPopup();
+    if (IngameUIManager* ui = MatchInterface.Get()) ui->Practice.OpenTourPopup(open);
     else if (GameObject* o = Overlay.Get()) o->SetActive(open);
 }
 

@@ -71,16 +71,16 @@ void V2PracticeMode::ListenTo(IngameUIManager* ui) {
             if (V2PracticeMode* mode = self.Get()) (mode->*action)();
         };
     };
-    mControlTokens = {ui->PracticeResetRequested.Add(this, on(&V2PracticeMode::ResetTable)),
-                      ui->PracticeReplayRequested.Add(this, on(&V2PracticeMode::ReplayShot)),
-                      ui->PracticeRepositionToggleRequested.Add(this, on(&V2PracticeMode::ToggleReposition))};
+    mControlTokens = {ui->Practice.ResetRequested.Add(this, on(&V2PracticeMode::ResetTable)),
+                      ui->Practice.ReplayRequested.Add(this, on(&V2PracticeMode::ReplayShot)),
+                      ui->Practice.RepositionToggleRequested.Add(this, on(&V2PracticeMode::ToggleReposition))};
 }
 
 void V2PracticeMode::StopListening() {
     if (IngameUIManager* ui = mGuiManager.Get(); ui && mControlTokens.size() == 3) {
-        ui->PracticeResetRequested.Remove(mControlTokens[0]);
-        ui->PracticeReplayRequested.Remove(mControlTokens[1]);
-        ui->PracticeRepositionToggleRequested.Remove(mControlTokens[2]);
+        ui->Practice.ResetRequested.Remove(mControlTokens[0]);
+        ui->Practice.ReplayRequested.Remove(mControlTokens[1]);
+        ui->Practice.RepositionToggleRequested.Remove(mControlTokens[2]);
     }
     mControlTokens.clear();
 }
@@ -114,7 +114,7 @@ void V2PracticeMode::ToggleReposition() {
     else rep->StartReposition();
     if (ui) {
         ui->SetHitPanelInteraction(stopping, !stopping);
-        ui->SetPracticeReplayResetInteraction(stopping);
+        ui->Practice.SetReplayResetInteraction(stopping);
         // The camera button follows here once it is part of the interface.
     }
     if (stopping) gm->EnableCue();

@@ -171,7 +171,7 @@ void InGameDetailedPlayerInfo::UpdateData(std::shared_ptr<V2KorvelPlayer> player
         flag->SetTexture(picture ? picture : mPlayer->FlagTexture);
         flag->SetEnabled(flag->GetTexture() != nullptr);
     }
-    if (hub) hub->ShowDivisionBadge(DivisionImage.Get(), mPlayer->DivisionName());
+    if (hub) ShowDivisionBadge(hub->DivisionSprite, DivisionImage.Get(), mPlayer->DivisionName());
     UpdateEquippedItems();
     UpdateStatistics();
 }

@@ -76,10 +76,10 @@ void IngamePaymentPanel::Initialize(IIngamePanelHost* host) {
         if (hub) {
             Ref<IngameUIManager> owner(hub);
             mSuccessToken = PaymentSuccess.Add(hub, [owner] {
-                if (IngameUIManager* h = owner.Get()) h->OnPaymentFinished();
+                if (IngameUIManager* h = owner.Get()) h->Shop.OnPaymentFinished();
             });
             mFailedToken = PaymentFailed.Add(hub, [owner] {
-                if (IngameUIManager* h = owner.Get()) h->OnPaymentFinished();
+                if (IngameUIManager* h = owner.Get()) h->Shop.OnPaymentFinished();
             });
         }
     }
@@ -127,14 +127,14 @@ void IngamePaymentPanel::OnOfferItemClicked(const std::string& offerId, SpritePt
                   [self](const ResponseResult& reply, const QuendraService::OfferData& bought) {
                       if (IngamePaymentPanel* p = self.Get()) p->OnOfferCompleted(reply, bought);
                   });
-    hub->SendNamedEvent("CLICKED_CHIP_PACKAGE_PURCHASE");
+    hub->Shop.SendNamedEvent("CLICKED_CHIP_PACKAGE_PURCHASE");
 }
 
 void IngamePaymentPanel::OnPackageClicked(const std::string& packageId, SpritePtr sprite) {
     IngameUIManager* hub = mHub.Get();
     if (!hub) return;
     hub->PlaySound(SoundType::MenuClick, true);
-    hub->SendNamedEvent("CLICKED_GOLD_PACKAGE_PURCHASE");
+    hub->Shop.SendNamedEvent("CLICKED_GOLD_PACKAGE_PURCHASE");
     mCurrentPaymentItemSprite = std::move(sprite);
     hub->SetBlockerActive(true);
     Ref<IngamePaymentPanel> self(this);
@@ -148,7 +148,7 @@ void IngamePaymentPanel::OnOfferCompleted(const ResponseResult& reply, const Que
     // A bought chip offer is reported by its price, as the lobby's chip shop reports it.
     IngameUIManager* hub = mHub.Get();
     if (const auto name = PaymentPanel::PurchaseChipEventName(mWebConnection, offer.Price.value_or(0)); hub && name)
-        hub->SendNamedEvent(*name);
+        hub->Shop.SendNamedEvent(*name);
 }
 
 bool IngamePaymentPanel::Credited(const ResponseResult& reply) {

@@ -5,6 +5,7 @@
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/in_game_detailed_player_info.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -35,6 +36,16 @@ void PlayerDetailsPanel::Initialize(IIngamePanelHost* host) {
 void PlayerDetailsPanel::ShowPanel() {
     GuiPanel::ShowPanel();
     SetAimAndPlacement(mIngameUIManager, false);
+}
+
+void PlayerDetailsPanel::ShowOnPlayerTap() {
+    const IngameUIManager* hub = Hub(mIngameUIManager);
+    const V2MatchView* gm = hub ? hub->GameManager.Get() : nullptr;
+    if (!gm || IsVisible) return;
+    if (WebApiConnection::IsOfflineModeEnabled || gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) ||
+        gm->Is(V2MatchKind::Tutorial) || gm->Is(V2MatchKind::Hotseat))
+        return;
+    ShowPanel();
 }
 
 void PlayerDetailsPanel::HidePanel() { GuiPanel::HidePanel(); }

@@ -24,6 +24,9 @@ public:
     // Both blocks from the match's players again (also after the item stats change).
     void UpdateDetailedPlayerInfoData();
     void OnCloseButtonClicked();
+    // A tap on a player panel: shows the popup in a match with an opponent on the other side (none
+    // offline, in practice, challenges, tutorials or at a shared device), unless it already shows.
+    void ShowOnPlayerTap();
 };
 
 } // namespace Quendra

@@ -21,18 +21,18 @@ void ScoreboardController::InitScoreboard(Scoreboard& board, IngameUIManager* hu
         const std::string player = Localization::Localize("ID_Player");
         board.SetNames(player + " 1", player + " 2");
         if (hub) {
-            hub->ShowDivisionBadge(board.LeftPlayerDivision.Get(), hub->LowestDivisionName);
-            hub->ShowDivisionBadge(board.RightPlayerDivision.Get(), hub->LowestDivisionName);
+            ShowDivisionBadge(hub->DivisionSprite, board.LeftPlayerDivision.Get(), hub->LowestDivisionName);
+            ShowDivisionBadge(hub->DivisionSprite, board.RightPlayerDivision.Get(), hub->LowestDivisionName);
         }
     } else if (gm && gm->Players()) {
         const auto& players = *gm->Players();
         board.SetNames(players.ThisPlayer() ? players.ThisPlayer()->Name() : std::string(),
                        players.OtherPlayer() ? players.OtherPlayer()->Name() : std::string());
         if (hub) {
-            hub->ShowDivisionBadge(board.LeftPlayerDivision.Get(),
-                                   players.ThisPlayer() ? players.ThisPlayer()->DivisionName() : "");
-            hub->ShowDivisionBadge(board.RightPlayerDivision.Get(),
-                                   players.OtherPlayer() ? players.OtherPlayer()->DivisionName() : "");
+            ShowDivisionBadge(hub->DivisionSprite, board.LeftPlayerDivision.Get(),
+                              players.ThisPlayer() ? players.ThisPlayer()->DivisionName() : "");
+            ShowDivisionBadge(hub->DivisionSprite, board.RightPlayerDivision.Get(),
+                              players.OtherPlayer() ? players.OtherPlayer()->DivisionName() : "");
         }
         // A computer opponent made up on this device has no division to show.
         const WebApiConnection* web = gm->Web();

@@ -153,7 +153,7 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     chips.OnOfferItemClicked(chips.OfferDataList[1].OfferId, nullptr);
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(Shop(true).IsVisible);
-    EXPECT_EQ(hub->PaymentOriginData, QuendraService::PaymentOrigin::Shop);
+    EXPECT_EQ(hub->Shop.PaymentOriginData, QuendraService::PaymentOrigin::Shop);
     EXPECT_EQ(User().Chips, chipsBefore + 4000);
 
     // A tap on a gold package is heard too, and its purchase gives the match back.
@@ -190,11 +190,11 @@ TEST_F(MatchShopTest, ARecordedOriginFollowsTheKindOfShortage) {
     for (const Case& c : {Case{true, true, PriceType::Chip, PaymentOrigin::InGameOutOfChargePanel, false},
                           Case{true, false, PriceType::Gold, PaymentOrigin::InGameRechargeItem, true},
                           Case{false, false, PriceType::Gold, PaymentOrigin::InGameBuyItem, true}}) {
-        hub->OnPaymentFinished();
+        hub->Shop.OnPaymentFinished();
         ASSERT_TRUE(StepUntil([&] { return !Shop(false).IsVisible && !Shop(true).IsVisible; }));
         hub->OnNotEnoughCurrencyForBuyItemIngame(PaymentOrigin::InGameBuyItem, c.price, 100, nullptr, c.owned, "Cue",
                                                  c.quick);
-        EXPECT_EQ(hub->PaymentOriginData, c.origin);
+        EXPECT_EQ(hub->Shop.PaymentOriginData, c.origin);
         EXPECT_EQ(Shop(true).IsVisible, c.goldShop);
         EXPECT_EQ(Shop(false).IsVisible, !c.goldShop);
     }
@@ -309,7 +309,7 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     IngameRechargeManager::Of(gm)->RechargeItemPopup(again, true, QuendraService::PriceType::Chip);
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(Shop(false).IsVisible);
-    EXPECT_EQ(hub->PaymentOriginData, QuendraService::PaymentOrigin::InGameOutOfChargePanel);
+    EXPECT_EQ(hub->Shop.PaymentOriginData, QuendraService::PaymentOrigin::InGameOutOfChargePanel);
 }
 
 } // namespace

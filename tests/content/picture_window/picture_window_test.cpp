@@ -219,7 +219,7 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
     EXPECT_FALSE(shown(hud.Scoreboards->Eightball.RightPlayerFlag)) << "a computer opponent has no country";
     for (int i = 0; i < 30; ++i) engine->RunFrame();
     Shot("pictures-8-match.png");
-    gm->IngameUIManager->ShowPlayerDetails();
+    gm->IngameUIManager->PlayerDetailsPanel->ShowOnPlayerTap();
     const InGameDetailedPlayerInfo& mine = *gm->IngameUIManager->PlayerDetailsPanel->LeftPlayerInfo;
     const bool matchShows =
         showsThePictures(byClass, [&](std::size_t i) { return mine.InGameItems[i].ItemImage.Get(); });

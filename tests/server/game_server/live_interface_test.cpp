@@ -317,7 +317,7 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     opponent.Send(Op::GetMatchScoreOffer, {{0, std::int32_t{40}}});
     ASSERT_TRUE(Until([&] { return panel->ActiveOffer(); }));
     EXPECT_TRUE(panel->IsVisible);
-    EXPECT_FALSE(hub->MouseAimEnabled()) << "the panel keeps aiming off";
+    EXPECT_FALSE(hub->HitPanel.MouseAimEnabled()) << "the panel keeps aiming off";
     panel->OnOpponentOfferedAccepted();
     ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetMatchScoreOfferResponse) == 1; }));
     EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetMatchScoreOfferResponse), 0), true);
@@ -344,12 +344,12 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
 TEST_F(LiveInterfaceTest, ACutLinkAsksThePlayerReconnectsAndTheBoxCloses) {
     StartMatch();
     server->DropAllLinks();
-    ASSERT_TRUE(Until([&] { return Box().IsShown() && hub->IsReconnectChoicePending(); }));
+    ASSERT_TRUE(Until([&] { return Box().IsShown() && hub->ConnectionDialogs.IsReconnectChoicePending(); }));
     EXPECT_EQ(Box().Current().Title, L("ID_ConnectionProblem"));
     EXPECT_EQ(Box().Current().Text, L("ID_ReconnectPlayer"));
     ASSERT_EQ(Box().Current().Buttons.size(), 2u);
     EXPECT_EQ(Box().Current().Buttons[0].Name, L("ID_Reconnect"));
-    EXPECT_TRUE(hub->IsConnectionProblemWindowVisible);
+    EXPECT_TRUE(hub->ConnectionDialogs.IsWindowVisible());
 
     Box().Press(0);
     EXPECT_EQ(Box().Current().Text, L("ID_ReconnectingTryPlayer"));
@@ -357,7 +357,7 @@ TEST_F(LiveInterfaceTest, ACutLinkAsksThePlayerReconnectsAndTheBoxCloses) {
     EXPECT_EQ(Box().Current().Buttons[0].Name, L("ID_Disconnect"));
     const std::string back = Localization::Format(L("ID_ReconnectedToServerThisPlayer"), {"2"});
     ASSERT_TRUE(Until([&] { return Box().Current().Text == back; }, 6000)) << Box().Current().Text;
-    EXPECT_FALSE(hub->IsConnectionProblemWindowVisible);
+    EXPECT_FALSE(hub->ConnectionDialogs.IsWindowVisible());
     EXPECT_TRUE(Until([&] { return !Box().IsShown(); }));
 }
 
@@ -370,7 +370,7 @@ TEST_F(LiveInterfaceTest, TheOpponentsDropBlocksUntilItIsBack) {
     EXPECT_EQ(Box().Current().Text, Localization::Format(L("ID_ReconnectOpponent"), {"45", "1"}));
     EXPECT_TRUE(Box().Current().Buttons.empty());
     EXPECT_TRUE(Box().BlockBackInput);
-    EXPECT_FALSE(hub->IsReconnectChoicePending());
+    EXPECT_FALSE(hub->ConnectionDialogs.IsReconnectChoicePending());
 
     ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
     ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
@@ -453,7 +453,7 @@ struct LiveRejoinTest : LiveInterfaceTest, ::testing::WithParamInterface<GameTyp
         const int starts = opponent.Count(Rsp::StartGameSession);
         RejoinRaw(session);
         ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::StartGameSession) > starts; }));
-        ASSERT_TRUE(Until([&] { return Box().IsShown() && hub->IsReconnectChoicePending(); }));
+        ASSERT_TRUE(Until([&] { return Box().IsShown() && hub->ConnectionDialogs.IsReconnectChoicePending(); }));
         Box().Press(0);
         ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::RequestResetSyncDataClient) == 1; }, 6000));
         const bool fullSync = R::Value<bool>(*opponent.Last(Rsp::RequestResetSyncDataClient), 0).value_or(true);

@@ -71,7 +71,7 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     ASSERT_TRUE(cue->IsCueEnabled());
     EXPECT_TRUE(gm->IsCueEnabled());
     EXPECT_TRUE(CueShown());
-    EXPECT_TRUE(gm->IngameUIManager->HitPanelInteraction());
+    EXPECT_TRUE(gm->IngameUIManager->HitPanel.Interaction());
     // The tip's ray meets the rendered cue ball: the direction runs from the cue to the ball, flat.
     const Vector3 toBall =
         (gm->WhiteBall->transform()->Position() - cue->transform()->Position()).Flattened().Normalized();
@@ -91,7 +91,7 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     EXPECT_FALSE(gm->AreBallsResting);
     Step();
     EXPECT_FALSE(CueShown());
-    EXPECT_FALSE(gm->IngameUIManager->HitPanelInteraction());
+    EXPECT_FALSE(gm->IngameUIManager->HitPanel.Interaction());
 
     // The cue comes back for whichever seat plays next: in hot-seat both seats aim on this device.
     std::set<const void*> seats{firstSeat.get()};

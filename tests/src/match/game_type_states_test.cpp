@@ -183,7 +183,7 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     EXPECT_EQ(first->StreakPoints, 0);
     EXPECT_EQ(Current(), second);
     EXPECT_EQ(State(), 2);
-    EXPECT_TRUE(gm->IngameUIManager->SnookerSkipShown());
+    EXPECT_TRUE(gm->IngameUIManager->TurnButtons.SkipShown());
     // The skip hands the table back to the player who fouled, with no points and no new foul.
     gm->TurnSkipped(Turn());
     EXPECT_EQ(Current(), first);
@@ -198,14 +198,14 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     EXPECT_EQ(State(), 1);
     EXPECT_EQ(Current(), second);
     EXPECT_EQ(second->Points, 10);
-    EXPECT_FALSE(gm->IngameUIManager->SnookerSkipShown());
+    EXPECT_FALSE(gm->IngameUIManager->TurnButtons.SkipShown());
     // A run-out while placing: 4 more to the other player, who now has the cue ball in hand.
     ASSERT_TRUE(StepUntil([&] { return rep->IsActive(); }));
     gm->TurnTimerRunout(Turn());
     EXPECT_EQ(State(), 1);
     EXPECT_EQ(first->Points, 12);
     EXPECT_EQ(Current(), first);
-    EXPECT_FALSE(gm->IngameUIManager->SnookerSkipShown());
+    EXPECT_FALSE(gm->IngameUIManager->TurnButtons.SkipShown());
 }
 
 TEST_F(GameTypeStates, CaromPointsSeriesInningsAndAResetToTheTenthPoint) {

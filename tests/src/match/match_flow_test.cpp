@@ -117,8 +117,8 @@ TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
     EXPECT_EQ(States().CurrentState(), Over);
     EXPECT_TRUE(gm->IsGameOver);
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
-    ASSERT_TRUE(ui->GameOverWindow().has_value()); // hot-seat: built locally
-    EXPECT_EQ(ui->GameOverWindow()->Result, players->GameResult());
+    ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value()); // hot-seat: built locally
+    EXPECT_EQ(ui->MatchEnd.GameOverWindow()->Result, players->GameResult());
     // Game over stops the table's controls but leaves the panels working.
     EXPECT_FALSE(CrossPlatformInput::IsGameplayInputEnabled());
     EXPECT_TRUE(CrossPlatformInput::IsInputEnabled());
@@ -169,14 +169,14 @@ TEST_F(MatchFixture, SkipAndConcedeFollowTheGameType) {
     gm->SendSkipTurn(); // hot-seat: taken at once; eight-ball has no skip, the turn stays
     EXPECT_FALSE(gm->IsTurnSkipped);
     EXPECT_FALSE(gm->IsCueEnabled());
-    EXPECT_FALSE(ui->HitPanelInteraction());
+    EXPECT_FALSE(ui->HitPanel.Interaction());
     EXPECT_EQ(States().CurrentState(), state);
     EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), onTurn);
     gm->GetEnableConcede();
-    EXPECT_FALSE(ui->ConcedeShown()) << "only snooker can be conceded";
+    EXPECT_FALSE(ui->TurnButtons.ConcedeShown()) << "only snooker can be conceded";
     gm->SetGameType(QuendraService::GameType::Snooker);
     gm->GetEnableConcede();
-    EXPECT_TRUE(ui->ConcedeShown());
+    EXPECT_TRUE(ui->TurnButtons.ConcedeShown());
 }
 
 TEST_F(MatchFixture, GameOverRoutingPerMatchType) {
@@ -186,8 +186,8 @@ TEST_F(MatchFixture, GameOverRoutingPerMatchType) {
     gm->GamePlayerManager->OtherPlayer()->PlayerGameResult = PGR::Lost;
     // No web connection in this scene: the match still ends, with the local record.
     gm->ReportGameResult();
-    ASSERT_TRUE(ui->GameOverWindow().has_value());
-    EXPECT_TRUE(ui->GameOverWindow()->Win);
+    ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value());
+    EXPECT_TRUE(ui->MatchEnd.GameOverWindow()->Win);
     EXPECT_EQ(States().CurrentState(), Over);
     EXPECT_TRUE(States().IsGameOver);
 }
@@ -259,8 +259,8 @@ TEST_F(MatchFixture, TheStoredDefeatStaysUntilTheServerHasTheResult) {
     gm->ReportGameResult();
     for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0);
     EXPECT_TRUE(gm->IsGameOver);
-    ASSERT_TRUE(ui->GameOverWindow().has_value());
-    EXPECT_TRUE(ui->GameOverWindow()->Win);
+    ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value());
+    EXPECT_TRUE(ui->MatchEnd.GameOverWindow()->Win);
     EXPECT_EQ(SettingsStore::Shared().GetString(key), stored) << "an earlier stored defeat is never overwritten";
 }
 

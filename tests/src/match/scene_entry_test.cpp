@@ -189,10 +189,10 @@ TEST_F(SceneEntry, HudMenuAndPreciseAimButtons) {
     // Holding a HUD button stops touch aiming until it is released.
     gm->IngameUIManager->SetEnableMouseAim(true);
     hud.MenuButton->OnPointerDown(click);
-    EXPECT_FALSE(gm->IngameUIManager->MouseAimEnabled());
+    EXPECT_FALSE(gm->IngameUIManager->HitPanel.MouseAimEnabled());
     EXPECT_FALSE(gm->IngameUIManager->RepositionActive);
     hud.MenuButton->OnPointerUp(click);
-    EXPECT_TRUE(gm->IngameUIManager->MouseAimEnabled());
+    EXPECT_TRUE(gm->IngameUIManager->HitPanel.MouseAimEnabled());
     EXPECT_TRUE(gm->IngameUIManager->RepositionActive);
 
     hud.ChangeAimButtonState(false);

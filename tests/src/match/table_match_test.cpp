@@ -216,8 +216,8 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
                                                                        : QuendraNetwork::ClientType::Player1);
     EXPECT_EQ(loser->PlayerGameResult, PGR::Lost);
     EXPECT_EQ(gm->EightballRep->IsActive(), false);
-    ASSERT_TRUE(gm->IngameUIManager->GameOverWindow().has_value());
-    EXPECT_EQ(gm->IngameUIManager->GameOverWindow()->Result, gm->GamePlayerManager->GameResult());
+    ASSERT_TRUE(gm->IngameUIManager->MatchEnd.GameOverWindow().has_value());
+    EXPECT_EQ(gm->IngameUIManager->MatchEnd.GameOverWindow()->Result, gm->GamePlayerManager->GameResult());
 }
 
 TEST_F(TableMatch, BallInHandKeepsTheMarkerInItsAreaAndDropsOnlyOnAFreeSpot) {

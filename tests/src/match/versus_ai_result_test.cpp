@@ -127,8 +127,8 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
     EXPECT_EQ(sent.Value().MatchType, MatchType::VersusAI);
     EXPECT_EQ(sent.Value().RequestId.size(), 64u);
 
-    ASSERT_TRUE(ui->GameOverWindow().has_value());
-    const auto& shown = *ui->GameOverWindow();
+    ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value());
+    const auto& shown = *ui->MatchEnd.GameOverWindow();
     if (c.serverRecord) {
         EXPECT_TRUE(shown.Win);
         EXPECT_EQ(shown.P1Chips, 98765);

@@ -297,7 +297,7 @@ TEST_F(SpinPanel, PracticeReplayKeepsTheShotsSpinAndTheNextTurnCentresIt) {
     DragZoomDot({-50, 90});
     const Vector3 shot = Spin();
     hub->SaveLastSpin();
-    hub->PracticeResetTable();
+    hub->Practice.ResetTable();
     EXPECT_EQ(Spin().y, 0.0f);
     hub->PracticeReplayShot();
     EXPECT_NEAR(Spin().x, shot.x, 1e-4f);

@@ -354,7 +354,7 @@ TEST_F(MatchInterface, EightBallBoardFollowsPocketsAndTheGroups) {
     // A rule record replaces the bed with its list.
     hub->UpdateBallbed({1, 2, 9});
     EXPECT_EQ(greyed(), (std::vector<int>{9, 1, 2}));
-    hub->ResetScoreboard();
+    hub->ScoreRelay.ResetScoreboard();
     EXPECT_EQ(greyed().size(), 14u);
 }
 
@@ -504,10 +504,10 @@ TEST_F(MatchInterface, ChatSlidesAwayAndBackAndShowsTheLogOnlyWithFreeText) {
     chat.OnQuickChatButtonClicked();
     EXPECT_EQ(chat.QuickChatPanel->Alpha(), 1.0f);
     hub->SetEnableMouseAim(true);
-    EXPECT_FALSE(hub->MouseAimEnabled());
+    EXPECT_FALSE(hub->HitPanel.MouseAimEnabled());
     chat.OnQuickChatButtonClicked();
     EXPECT_EQ(chat.QuickChatPanel->Alpha(), 0.0f);
-    EXPECT_TRUE(hub->MouseAimEnabled());
+    EXPECT_TRUE(hub->HitPanel.MouseAimEnabled());
 
     // Slid away, the newest line shows on one line; two clicks bring the first state back.
     ChatMinimize& slide = *chat.ChatMinimize;
@@ -534,7 +534,7 @@ TEST_F(MatchInterface, CaromEndScoreOffersFollowTheTableTheAgreedScoreAndTheTurn
         return out;
     };
     // In a hot-seat match an offer stands at once; the offers up to it go.
-    hub->OpenCaromMatchSettings();
+    hub->ScoreRelay.OpenCaromMatchSettings();
     ASSERT_TRUE(panel.IsVisible);
     panel.OnScoreOfferItemClicked(2);
     EXPECT_EQ(gm->GamePlayerManager->SetScore, 60);
@@ -543,7 +543,7 @@ TEST_F(MatchInterface, CaromEndScoreOffersFollowTheTableTheAgreedScoreAndTheTurn
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(panel.UpdateEndScoreButton->GetGameObject()->ActiveSelf()) << "nothing left to offer";
     panel.HideCaromMatchSettings();
-    EXPECT_TRUE(hub->MouseAimEnabled());
+    EXPECT_TRUE(hub->HitPanel.MouseAimEnabled());
 
     const struct {
         bool ThreeCushion;
@@ -582,13 +582,13 @@ TEST_F(MatchInterface, ConnectionDialogsReplaceEachOtherAndLeaveTheResultAlone) 
     hub->OpenConnectionProblemWindow(true);
     EXPECT_FALSE(box.BlockBackInput);
     EXPECT_EQ(box.Current().Buttons.size(), 2u);
-    EXPECT_TRUE(hub->IsReconnectChoicePending());
+    EXPECT_TRUE(hub->ConnectionDialogs.IsReconnectChoicePending());
     // Back on the way with no chance left.
     hub->Reconnected(true, 0);
     EXPECT_EQ(box.Current().Text, "No reconnections left");
     Seconds(1.6);
     EXPECT_FALSE(box.IsShown());
-    EXPECT_FALSE(hub->IsConnectionProblemWindowVisible);
+    EXPECT_FALSE(hub->ConnectionDialogs.IsWindowVisible());
 
     // Over for good while the result shows: no box, only the rematch goes.
     QuendraNetwork::V2GameOverData record;
@@ -638,7 +638,7 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
                           Case{MatchType::Normal, Bet::Casual, false, "ID_QuitConfirmationMessageCasual"},
                           Case{MatchType::Normal, Bet::BetMax, false, "ID_AskReturnLobby"},
                           Case{MatchType::Hotseat, Bet::Ranked, false, "ID_AskReturnLobby"}})
-        EXPECT_STREQ(IngameUIManager::GetQuitConfirmationText(c.type, c.bet, c.over), c.key);
+        EXPECT_STREQ(IngameMatchEnd::GetQuitConfirmationText(c.type, c.bet, c.over), c.key);
 
     // The HUD's exit closes the menu and opens the box; while it shows the table takes no input.
     Build();
@@ -654,11 +654,11 @@ TEST_F(MatchInterface, QuitTextFollowsMatchTypeBetAndGameState) {
     EXPECT_EQ(box.Current().Text, "Do you want to leave the match?");
     EXPECT_FALSE(CrossPlatformInput::IsGameplayInputEnabled());
     hub->SetEnableMouseAim(true);
-    EXPECT_FALSE(hub->MouseAimEnabled()) << "aiming stays off under the box";
+    EXPECT_FALSE(hub->HitPanel.MouseAimEnabled()) << "aiming stays off under the box";
     hub->MessageBox->Press(1);
     EXPECT_FALSE(box.IsShown());
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
-    EXPECT_TRUE(hub->MouseAimEnabled());
+    EXPECT_TRUE(hub->HitPanel.MouseAimEnabled());
 }
 
 // The result screen tells a signed-in games service of the wins, the level and the division it shows.
@@ -777,7 +777,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
 
     // A shared device has no details to show.
     Build();
-    hub->ShowPlayerDetails();
+    hub->PlayerDetailsPanel->ShowOnPlayerTap();
     EXPECT_FALSE(hub->PlayerDetailsPanel->IsVisible);
 
     Build(GameType::EightBall, false, MatchType::Normal);
@@ -792,12 +792,12 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
     other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
     other->KorvelUserData->UserItems = std::vector<QuendraService::UserItemData>{
         item(QuendraService::ItemClassType::Chalk, 17), item(QuendraService::ItemClassType::CueStick, 40)};
-    hub->ShowPlayerDetails();
+    hub->PlayerDetailsPanel->ShowOnPlayerTap();
     PlayerDetailsPanel& details = *hub->PlayerDetailsPanel;
     ASSERT_TRUE(details.IsVisible);
-    EXPECT_FALSE(hub->MouseAimEnabled());
+    EXPECT_FALSE(hub->HitPanel.MouseAimEnabled());
     hub->SetEnableMouseAim(true);
-    EXPECT_FALSE(hub->MouseAimEnabled()) << "no aiming under the popup";
+    EXPECT_FALSE(hub->HitPanel.MouseAimEnabled()) << "no aiming under the popup";
     InGameDetailedPlayerInfo& right = *details.RightPlayerInfo;
     EXPECT_EQ(TextOf(right.NameText), "Bartholomew Fitz.");
     EXPECT_EQ(right.SummaryBars[0]->GetSprite(), right.StatSprites[5]) << "power 40 + 17 fills five of ten";
@@ -813,12 +813,12 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
     details.OnCloseButtonClicked();
     Seconds(0.5);
     EXPECT_FALSE(details.IsVisible);
-    EXPECT_TRUE(hub->MouseAimEnabled()) << "aiming back once the popup has gone";
+    EXPECT_TRUE(hub->HitPanel.MouseAimEnabled()) << "aiming back once the popup has gone";
 
     // A generated computer opponent: name and picture; its statistics, Elo, badges, bars and slot row hidden.
     Build(GameType::EightBall, false, MatchType::VersusAI);
     gm->SetKind(V2MatchKind::VersusAI);
-    hub->ShowPlayerDetails();
+    hub->PlayerDetailsPanel->ShowOnPlayerTap();
     const InGameDetailedPlayerInfo& bot = *hub->PlayerDetailsPanel->RightPlayerInfo;
     EXPECT_FALSE(bot.StatisticsParent->ActiveSelf());
     EXPECT_FALSE(bot.EloText->GetGameObject()->ActiveSelf());
@@ -846,7 +846,8 @@ struct RecordingState : V2IState {
 TEST_F(MatchInterface, ForwardingOperationsReachTheirPanelsAndControls) {
     Build();
     int replays = 0;
-    const EventConnection tutorialReplayRequestedListener = hub->TutorialReplayRequested.Add([&replays] { ++replays; });
+    const EventConnection tutorialReplayRequestedListener =
+        hub->Practice.TutorialReplayRequested.Add([&replays] { ++replays; });
     GameObject* tour = hub->TutorialPanelObject.Get();
     SceneTransitionPanel* transition = hub->TransitionPanel.Get();
     ASSERT_TRUE(tour && transition);
@@ -856,16 +857,14 @@ TEST_F(MatchInterface, ForwardingOperationsReachTheirPanelsAndControls) {
         std::function<bool()> effect;
     };
     const Case cases[] = {
-        {"tour popup opens", [&] { hub->GotoTutorial(); }, [&] { return tour->ActiveSelf(); }},
-        {"tour popup closes", [&] { hub->CloseTutorialPopup(); }, [&] { return !tour->ActiveSelf(); }},
-        {"console open takes mouse aim", [&] { EXPECT_TRUE(hub->OnConsoleOpen()); },
-         [&] { return !hub->MouseAimEnabled(); }},
-        {"console close gives it back", [&] { EXPECT_TRUE(hub->OnConsoleClose()); },
-         [&] { return hub->MouseAimEnabled(); }},
-        {"the F1 panel opening is the console opening", [&] { DeveloperOptionsPanel::ShownChanged.Invoke(true); },
-         [&] { return !hub->MouseAimEnabled(); }},
+        {"tour popup opens", [&] { hub->Practice.OpenTourPopup(true); }, [&] { return tour->ActiveSelf(); }},
+        {"tour popup closes", [&] { hub->Practice.OpenTourPopup(false); }, [&] { return !tour->ActiveSelf(); }},
+        {"the console (F1 panel) opening takes mouse aim", [&] { DeveloperOptionsPanel::ShownChanged.Invoke(true); },
+         [&] { return !hub->HitPanel.MouseAimEnabled(); }},
+        {"its closing gives it back", [&] { DeveloperOptionsPanel::ShownChanged.Invoke(false); },
+         [&] { return hub->HitPanel.MouseAimEnabled(); }},
         {"tutorial replay asks the mode once and marks the replay", [&] { hub->TutorialReplayShot(); },
-         [&] { return replays == 1 && hub->ReplayPressed(); }},
+         [&] { return replays == 1 && hub->Practice.ReplayPressed(); }},
         {"lobby load shows the please-wait overlay",
          [&] {
              hub->ShowSceneTransitionPanel();
@@ -912,8 +911,8 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
         EXPECT_TRUE(skip.GetGameObject()->ActiveSelf());
         Seconds(0.6);
         EXPECT_EQ(hub->LastSound(), SoundType::IngameMatchNotif);
-        hub->OnSkipTurnButtonClicked();
-        hub->OnSkipTurnButtonClicked();
+        hub->TurnButtons.OnSkipTurnButtonClicked();
+        hub->TurnButtons.OnSkipTurnButtonClicked();
         EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
         EXPECT_EQ(gameplay->Skipped, c.framesEndHere ? 1 : 0) << "without a peer the turn passes here";
         EXPECT_EQ(gm->IsTurnSkipped, !c.framesEndHere) << "a live skip waits for the server";
@@ -921,16 +920,16 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
         // Concede: confirmed in the box, it ends the frame here or goes to the server; the button goes.
         hub->EnableConcede();
         ASSERT_TRUE(concede.GetGameObject()->ActiveSelf());
-        hub->OnConcedeButtonClicked();
+        hub->TurnButtons.OnConcedeButtonClicked();
         ASSERT_TRUE(hub->MessageBox->IsShown());
         EXPECT_EQ(hub->MessageBox->Current().Text, "Do you want to concede this frame?");
         hub->MessageBox->Press(1);
         EXPECT_EQ(gameover->Entered, 0) << "cancel concedes nothing";
-        hub->OnConcedeButtonClicked();
+        hub->TurnButtons.OnConcedeButtonClicked();
         hub->MessageBox->Press(0);
         EXPECT_EQ(gameover->Entered, c.framesEndHere ? 1 : 0);
         EXPECT_FALSE(concede.GetGameObject()->ActiveSelf());
-        EXPECT_FALSE(hub->ConcedeShown());
+        EXPECT_FALSE(hub->TurnButtons.ConcedeShown());
     }
 }
 
@@ -941,13 +940,13 @@ TEST_F(MatchInterface, ConcedeOfferedOnTheOpponentsTurnWaitsForTheNextLocalTurn)
     ASSERT_FALSE(players.IsItMyTurn());
     hub->EnableConcede();
     EXPECT_FALSE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
-    EXPECT_TRUE(hub->ConcedePending());
-    hub->CheckConcedeButton(false);
+    EXPECT_TRUE(hub->TurnButtons.ConcedePending());
+    hub->TurnButtons.CheckConcedeButton(false);
     EXPECT_FALSE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
-    hub->CheckConcedeButton(true);
+    hub->TurnButtons.CheckConcedeButton(true);
     EXPECT_TRUE(hub->ConcedeButton->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(hub->ConcedeButton->IsInteractable());
-    hub->CheckConcedeButton(false);
+    hub->TurnButtons.CheckConcedeButton(false);
     EXPECT_FALSE(hub->ConcedeButton->IsInteractable()) << "shown, but not usable on the opponent's turn";
 }
 

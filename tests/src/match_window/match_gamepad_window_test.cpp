@@ -66,7 +66,7 @@ struct MatchGamepadWindow : WindowedMatchTest {
         ScriptedInput::ReleaseButton(b);
         Step();
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanelInteraction() && !gm->IsGameOver; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsGameOver; }
     GameObject* Selected() const { return UI::EventSystem::Current()->CurrentSelectedGameObject(); }
     static bool Lit(const IngameButton* b) {
         const auto* light = b->GetGameObject()->GetComponent<SelectableMenuButton>();
@@ -205,7 +205,7 @@ TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksIt
     EXPECT_EQ(Selected(), nullptr);
 
     // The quit box takes the pad's first press on one of its answers.
-    ui->ShowQuitMessageBox();
+    ui->MatchEnd.ShowQuitMessageBox();
     Step(30);
     IngameMessageBox& box = *ui->MessageBox;
     ASSERT_TRUE(box.IsShown());
@@ -242,7 +242,7 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
     ui = gm->IngameUIManager.Get(); // this test's own match
     ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 600));
     ui->EnableConcede();
-    ASSERT_TRUE(ui->ConcedeShown()) << "hot-seat: the seat at the table may concede";
+    ASSERT_TRUE(ui->TurnButtons.ConcedeShown()) << "hot-seat: the seat at the table may concede";
     Tap(GamepadButton::DPadLeft);
     ASSERT_TRUE(StepUntil([&] { return ui->MessageBox->IsShown(); }, 60)) << "the pad asks to concede";
     EXPECT_EQ(ui->MessageBox->Current().Text, Localization::Localize("ID_ConcedeSnookerMessage"));

@@ -53,7 +53,7 @@ struct MatchInterfaceWindow : WindowedMatchTest {
         const std::string& h = ui->CenterMessage->Current().Header;
         if (headers.empty() || headers.back() != h) headers.push_back(h);
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanelInteraction() && !gm->IsGameOver; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsGameOver; }
     // Drags the power bar down by that part of its length and lets go.
     void Shoot(float part) {
         const Rect bar = dynamic_cast<UI::RectTransform*>(ui->PowerController->GetTransform())->ScreenRect();
@@ -120,7 +120,7 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
     Shoot(1.0f);
     ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > breakTurn; }, 3000));
     ASSERT_TRUE(TakeShotPosition()) << ::testing::PrintToString(headers);
-    const std::vector<int> potted = ui->BallBed();
+    const std::vector<int> potted = ui->ScoreRelay.BallBed();
 
     // Whoever is at the table now barely touches the cue ball: a foul, and the other seat's turn.
     const int turn = gm->GameStateManager->TurnNumber;

@@ -52,7 +52,7 @@ struct MatchVirtualPadWindow : WindowedMatchTest {
         pad->Axis(axis, 0.0f);
         Step(2);
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanelInteraction() && !gm->IsGameOver; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsGameOver; }
 };
 
 TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpenedWithThePadAlone) {

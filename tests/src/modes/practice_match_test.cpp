@@ -124,7 +124,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     EXPECT_TRUE(gm->AreBallsResting);
     EXPECT_TRUE(gm->IsCueEnabled());
     EXPECT_TRUE(Strip().RepositionButton->Interactable());
-    EXPECT_TRUE(gm->IngameUIManager->MouseAimEnabled());
+    EXPECT_TRUE(gm->IngameUIManager->HitPanel.MouseAimEnabled());
 
     const Vector3 start = At(0);
     for (int shot = 0; shot < 2; ++shot) {
@@ -174,7 +174,7 @@ TEST_F(PracticeMatch, PocketedCueBallReplaysTheShotAndBallsAlreadyOffStayParked)
         EXPECT_EQ(ball->State(), BallState::OnTable);
         EXPECT_LT(Vector3::Distance(gm->Balls()[i]->GetComponent<Rigidbody>()->Position(), before[i]), 0.05f);
     }
-    EXPECT_FALSE(gm->IngameUIManager->ReplayPressed()) << "the turn start forgets the replay";
+    EXPECT_FALSE(gm->IngameUIManager->Practice.ReplayPressed()) << "the turn start forgets the replay";
 }
 
 TEST_F(PracticeMatch, ResetPutsEveryBallHomeAndReplayBeforeAnyShotDoesNothing) {
@@ -240,8 +240,8 @@ TEST_F(PracticeMatch, RepositionDragsOneBallThroughTheTopCameraInsideTheExtended
     Strip().OnRepositionClicked();
     EXPECT_TRUE(drag.IsEnabled());
     EXPECT_FALSE(gm->IsCueEnabled());
-    EXPECT_FALSE(ui.HitPanelInteraction());
-    EXPECT_FALSE(ui.MouseAimEnabled());
+    EXPECT_FALSE(ui.HitPanel.Interaction());
+    EXPECT_FALSE(ui.HitPanel.MouseAimEnabled());
     EXPECT_FALSE(Strip().ResetButton->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(Strip().ReplayShotButton->GetGameObject()->ActiveSelf());
 
@@ -300,8 +300,8 @@ TEST_F(PracticeMatch, RepositionDragsOneBallThroughTheTopCameraInsideTheExtended
     EXPECT_FALSE(drag.BallSelected());
     EXPECT_FALSE(Ball(6)->GetComponent<Rigidbody>()->IsKinematic());
     EXPECT_TRUE(gm->IsCueEnabled());
-    EXPECT_TRUE(ui.HitPanelInteraction());
-    EXPECT_TRUE(ui.MouseAimEnabled());
+    EXPECT_TRUE(ui.HitPanel.Interaction());
+    EXPECT_TRUE(ui.HitPanel.MouseAimEnabled());
     EXPECT_TRUE(Strip().ResetButton->GetGameObject()->ActiveSelf());
     ScriptedInput::TouchUp(0, {0, 0});
     Step();

@@ -93,7 +93,7 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         Touch(false);
         EXPECT_FALSE(hints->MoveTutorial->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(hints->FocusCameraTutorial->GetGameObject()->ActiveSelf());
-        EXPECT_FALSE(gm->Interface().Get()->HitPanelInteraction()) << "no shooting before the shoot hint";
+        EXPECT_FALSE(gm->Interface().Get()->HitPanel.Interaction()) << "no shooting before the shoot hint";
         // Only the exact upper drag limit completes the focus hint.
         Touch(true);
         Focus().DeltaY = Focus().DeltaYUpperLimit - 0.01f;
@@ -106,7 +106,7 @@ struct TutorialHints : ::testing::Test, Testing::RealTableMatch {
         EXPECT_TRUE(hints->PowerTutorial->GetGameObject()->ActiveSelf());
         EXPECT_TRUE(hints->IsPowerBarTutorialPlaying());
         Step(5);
-        EXPECT_TRUE(gm->Interface().Get()->HitPanelInteraction()) << "the power bar is usable for the shoot hint";
+        EXPECT_TRUE(gm->Interface().Get()->HitPanel.Interaction()) << "the power bar is usable for the shoot hint";
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(TutorialHints, EightBallTeachesAimFocusAndShotInOrder) {
     EXPECT_TRUE(hints->TargetLineRenderer->Enabled());
     EXPECT_FALSE(gm->Interface().Get()->SpinController->SpinButton->GetGameObject()->ActiveSelf());
     EXPECT_FALSE(gm->Interface().Get()->CameraUIMgr->GetGameObject()->ActiveSelf());
-    EXPECT_FALSE(gm->Interface().Get()->HitPanelInteraction());
+    EXPECT_FALSE(gm->Interface().Get()->HitPanel.Interaction());
     const float before = gm->Cameras()->GetCueCameraOrbitSyncX();
     Step(20);
     EXPECT_NE(gm->Cameras()->GetCueCameraOrbitSyncX(), before) << "the simulated drag turns the cue";
@@ -158,7 +158,7 @@ TEST_F(TutorialHints, SnookerPlaysTheSecondShotHintAfterTheFirstPot) {
     EXPECT_TRUE(hints->SnookerPowerTutorial->IsSnookerSecondStepPlaying);
     EXPECT_TRUE(hints->IsHelperLineShown());
     EXPECT_EQ(mode->TargetBallId(), 16);
-    EXPECT_TRUE(gm->Interface().Get()->HitPanelInteraction());
+    EXPECT_TRUE(gm->Interface().Get()->HitPanel.Interaction());
 }
 
 // The cue counts as on the target line within the tolerance, both ends included, either way round 0.

@@ -101,7 +101,7 @@ TEST_P(TutorialMatch, AMissIsReplayedAndTheScriptedShotEndsTheTutorial) {
     ASSERT_FALSE(Done());
     ExpectLayout(TutorialGameData::LayoutOf(game));
     ASSERT_TRUE(gm->Interface().Get());
-    EXPECT_TRUE(gm->Interface().Get()->ReplayPressed()) << "the miss is replayed through the interface";
+    EXPECT_TRUE(gm->Interface().Get()->Practice.ReplayPressed()) << "the miss is replayed through the interface";
     if (game == GameType::Carom || game == GameType::ThreeCushion) {
         // The player's way: try directions until the white touches both balls (three-cushion: after three
         // cushions); every miss starts again from the layout.
