@@ -248,15 +248,15 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
     for (const auto& bad : {replyOf(ResponseCode::Success, "{\"FinalChips\":"),
                             replyOf(ResponseCode::Success, "{\"FinalChips\":-5,\"FinalGolds\":3}"),
                             replyOf(ResponseCode::InsufficientChips, "null")}) {
-        lobby->BuyItemResponse(bad, item, false);
+        lobby->GetComponent<Shop>()->BuyItemResponse(bad, item, false);
         EXPECT_EQ(me->Chips, 350) << bad.Data;
         EXPECT_EQ(me->Gold, 20) << bad.Data;
     }
     int bought = 0;
     const EventConnection itemBoughtListener = lobby->ItemBought.Add([&] { ++bought; });
     const auto reads = peer->RequestsTo("api/Items/GetUseritemData/").size();
-    lobby->BuyItemResponse(replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"),
-                           item, false);
+    lobby->GetComponent<Shop>()->BuyItemResponse(
+        replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"), item, false);
     EXPECT_EQ(me->Chips, 100);
     EXPECT_EQ(me->Gold, 7);
     auto* reward = dynamic_cast<RewardPopupPanel*>(lobby->GetPanel(PanelType::RewardPopup));
