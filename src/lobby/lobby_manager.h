@@ -62,9 +62,12 @@ class Text;
 // How the next match is sought; only Ranked changes the bet.
 enum class GameMode : int { Casual = 0, Ranked = 1, Solo = 2, Duel = 3, VersusAI = 4, GameModeMax = 5 };
 
-// The controller of the lobby scene: it owns the registry of every lobby panel and the page stack they are
-// shown through, and starts every kind of match. One per lobby scene, made and destroyed with it; the
-// scene sets the panel references before the first frame. Main thread only.
+// The controller of the lobby scene: it owns the registry of every lobby panel, the page stack they are
+// shown through, the blocker and the message box. Beside it on its object, made at start-up and going with
+// it, live the buy flow (Shop), the data refresh and notices (LobbyNotices), account linking
+// (LobbyAccountLink) and the match starts (LobbyMatchStarter); the operations other subsystems call by name
+// forward to them. One per lobby scene, made and destroyed with it; the scene sets the panel references
+// before the first frame. Main thread only.
 class LobbyManager : public Behaviour, public ShopHost {
 public:
     static constexpr float MATCH_REQUEST_INTERVAL = 1.0f;
@@ -185,7 +188,7 @@ public:
     // Shows the queued popups one after another.
     void EngagePopupQueue();
 
-    // ---- Data refresh and server notices (lobby_notices.cpp) ----
+    // ---- Data refresh and server notices (LobbyNotices) ----
     // Set in the scene: the loading overlay over the lobby while the profile is refreshed, and its texts.
     Ref<GameObject> LoadingPanel;
     Ref<UI::Text> LoadingTitle;
