@@ -270,6 +270,29 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
         "new");
 }
 
+TEST_F(InventoryLobbyTest, APurchaseReplyArrivingAfterTheLobbyWentReachesNothing) {
+    peer->Script("api/items/buyitem/", {200, Envelope("{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}")});
+    QuendraService::PurchasableItemData item;
+    item.ItemData = newCue;
+    item.ItemType = newCue.ItemType;
+    const Ref<Shop> shop(lobby->GetComponent<Shop>());
+    shop.Get()->OnShopItemConfirmed(item, PriceType::Chip, QuendraService::TransactionOrigin::Shop, false);
+    // The lobby goes before the reply can come in (a destroy at the frame's end could still let it in).
+    Object::DestroyImmediate(lobby->GetGameObject());
+    lobby = nullptr;
+    Frames([&] { return !peer->RequestsTo("api/items/buyitem/").empty(); });
+    // A post made after the purchase was answered: once its reply is in, so is the purchase's.
+    bool answered = false;
+    web->PostData("items/equipitem/", "null", [&](const ResponseResult&) { answered = true; });
+    Frames([&] { return answered; });
+    Frames(5);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(shop.Get()) << "the shop goes with the lobby's object";
+    // The reply's wallet, the re-read of the owned items and the reward popup belonged to the lobby that went.
+    EXPECT_EQ(me->Chips, 350);
+    EXPECT_EQ(me->Gold, 20);
+}
+
 TEST_F(InventoryLobbyTest, AnOwnedListWithAnUnknownItemOrANegativeCountIsNotTaken) {
     ServeOwned({{std::nullopt, std::nullopt, 1, true, std::nullopt}});
     lobby->SendGetUserItemsRequest();
