@@ -133,8 +133,8 @@ void LobbyManager::Init() {
         if (LobbyBackgroundMusic* player = mBackgroundMusic.Get())
             player->Initialize(mWebConnection ? mWebConnection->SettingsManager.Get() : nullptr);
     }
-    // The buy flow, the notices and the account linking live beside the lobby on its object (a copied
-    // lobby object brings its own) and go with it.
+    // The buy flow, the notices, the account linking and the match starts live beside the lobby on its object
+    // (a copied lobby object brings its own) and go with it.
     mShop = OwnerOnObject<Quendra::Shop>(*GetGameObject());
     mNotices = OwnerOnObject<LobbyNotices>(*GetGameObject());
     mAccountLink = OwnerOnObject<LobbyAccountLink>(*GetGameObject());
