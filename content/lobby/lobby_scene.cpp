@@ -1093,7 +1093,8 @@ LobbyManager* LobbyScene::Build() {
     lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add(lobby, [lobby](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();
         if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::RookiePackSeen ||
-            tutorial.IsModuleActive() || lobby->StartRoutePending() ||
+            tutorial.IsModuleActive() ||
+            (lobby->GetComponent<LobbyNotices>() && lobby->GetComponent<LobbyNotices>()->StartRoutePending()) ||
             lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
             return;
         tutorial.RookiePackNeedsToSee = false;

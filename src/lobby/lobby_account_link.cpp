@@ -7,6 +7,7 @@
 #include "frame/log/logger.h"
 #include "frame/settings/player_pref_constants.h"
 #include "frame/panels/message_box_panel.h"
+#include "lobby/lobby_account_link.h"
 #include "lobby/lobby_manager.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
@@ -21,7 +22,17 @@ namespace Quendra {
 using QuendraService::LoginProvider;
 using QuendraService::ResponseCode;
 
-void LobbyManager::AccountAction(LoginProvider provider) {
+void LobbyAccountLink::Bind(LobbyManager* lobby, WebApiConnection* webConnection) {
+    mLobby = lobby;
+    mWebConnection = lobby ? webConnection : nullptr;
+}
+
+void LobbyAccountLink::ShowErrorBox() {
+    if (LobbyManager* lobby = mLobby.Get())
+        if (Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get()) box->ShowErrorMessageBox();
+}
+
+void LobbyAccountLink::AccountAction(LoginProvider provider) {
     if (!mWebConnection) return;
     // Only a guest links; any other player leaves for the login panel.
     if (provider == mWebConnection->CurrentLoginProvider ||
@@ -32,22 +43,23 @@ void LobbyManager::AccountAction(LoginProvider provider) {
     InitConnection(provider);
 }
 
-void LobbyManager::InitConnection(LoginProvider provider) {
-    Ref<LobbyManager> self(this);
+void LobbyAccountLink::InitConnection(LoginProvider provider) {
+    if (!mWebConnection) return;
+    Ref<LobbyAccountLink> self(this);
     switch (provider) {
     case LoginProvider::Facebook:
         mWebConnection->InitFacebookConnection([self](const std::string& raw) {
-            if (LobbyManager* lobby = self.Get()) lobby->WebConnection_FacebookLogin(raw);
+            if (LobbyAccountLink* link = self.Get()) link->WebConnection_FacebookLogin(raw);
         });
         break;
     case LoginProvider::Google:
         mWebConnection->InitGoogleConnection([self](const std::string& id) {
-            if (LobbyManager* lobby = self.Get()) lobby->WebConnection_GoogleLogin(id);
+            if (LobbyAccountLink* link = self.Get()) link->WebConnection_GoogleLogin(id);
         });
         break;
     case LoginProvider::Apple:
         mWebConnection->InitAppleConnection([self](const std::string& id) {
-            if (LobbyManager* lobby = self.Get()) lobby->WebConnection_AppleLogin(id);
+            if (LobbyAccountLink* link = self.Get()) link->WebConnection_AppleLogin(id);
         });
         break;
     default:
@@ -58,7 +70,7 @@ void LobbyManager::InitConnection(LoginProvider provider) {
     }
 }
 
-void LobbyManager::WebConnection_FacebookLogin(const std::string& rawResult) {
+void LobbyAccountLink::WebConnection_FacebookLogin(const std::string& rawResult) {
     try {
         if (rawResult.empty()) {
             CloseSocialNetworkConnections();
@@ -68,7 +80,8 @@ void LobbyManager::WebConnection_FacebookLogin(const std::string& rawResult) {
         const auto data = Json::Read<QuendraService::FacebookLoginCallbackData>(rawResult);
         if (data.Ok() && data.Value().cancelled.empty()) {
             SendCheckRegisteredAccountRequest(data.Value().user_id, LoginProvider::Facebook);
-            if (!FacebookConnected.Empty()) FacebookConnected.Invoke();
+            if (LobbyManager* lobby = mLobby.Get(); lobby && !lobby->FacebookConnected.Empty())
+                lobby->FacebookConnected.Invoke();
             return;
         }
         CloseSocialNetworkConnections();
@@ -78,7 +91,7 @@ void LobbyManager::WebConnection_FacebookLogin(const std::string& rawResult) {
     }
 }
 
-void LobbyManager::WebConnection_GoogleLogin(const std::string& accountId) {
+void LobbyAccountLink::WebConnection_GoogleLogin(const std::string& accountId) {
     if (accountId.empty()) {
         CloseSocialNetworkConnections();
         ShowErrorBox();
@@ -87,7 +100,7 @@ void LobbyManager::WebConnection_GoogleLogin(const std::string& accountId) {
     SendCheckRegisteredAccountRequest(accountId, LoginProvider::Google);
 }
 
-void LobbyManager::WebConnection_AppleLogin(const std::string& accountId) {
+void LobbyAccountLink::WebConnection_AppleLogin(const std::string& accountId) {
     if (accountId.empty()) {
         CloseSocialNetworkConnections();
         ShowErrorBox();
@@ -96,24 +109,25 @@ void LobbyManager::WebConnection_AppleLogin(const std::string& accountId) {
     SendCheckRegisteredAccountRequest(accountId, LoginProvider::Apple);
 }
 
-void LobbyManager::SendCheckRegisteredAccountRequest(const std::string& accountId, LoginProvider provider) {
+void LobbyAccountLink::SendCheckRegisteredAccountRequest(const std::string& accountId, LoginProvider provider) {
     if (!mWebConnection) return;
     const QuendraService::CheckRegisteredAccountRequest request(accountId, provider);
-    Ref<LobbyManager> self(this);
+    Ref<LobbyAccountLink> self(this);
     mWebConnection->PostData(std::string(QuendraService::WebRoutes::IsAccountRegistered), Json::Write(request),
                              [self, provider](const ResponseResult& reply) {
-                                 if (LobbyManager* lobby = self.Get())
-                                     lobby->RegisteredAccountResponseCallback(reply, provider);
+                                 if (LobbyAccountLink* link = self.Get())
+                                     link->RegisteredAccountResponseCallback(reply, provider);
                              });
 }
 
-void LobbyManager::RegisteredAccountResponseCallback(const ResponseResult& reply, LoginProvider provider) {
+void LobbyAccountLink::RegisteredAccountResponseCallback(const ResponseResult& reply, LoginProvider provider) {
     if (reply.Status == ResponseCode::Success) ShowLinkAccountDialog(reply, provider);
     else ShowErrorBox();
 }
 
-void LobbyManager::ShowLinkAccountDialog(const ResponseResult& reply, LoginProvider provider) {
-    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+void LobbyAccountLink::ShowLinkAccountDialog(const ResponseResult& reply, LoginProvider provider) {
+    LobbyManager* lobby = mLobby.Get();
+    Quendra::MessageBoxPanel* box = lobby ? lobby->MessageBoxPanel.Get() : nullptr;
     if (!box || !mWebConnection) return;
     const auto read = Json::Read<QuendraService::CheckRegisteredAccountResponse>(reply.Data);
     if (!read.Ok()) {
@@ -121,55 +135,57 @@ void LobbyManager::ShowLinkAccountDialog(const ResponseResult& reply, LoginProvi
         ShowErrorBox();
         return;
     }
-    Ref<LobbyManager> self(this);
+    Ref<LobbyAccountLink> self(this);
     const auto cancel = [self] {
-        if (LobbyManager* lobby = self.Get()) {
-            lobby->CloseSocialNetworkConnections();
-            lobby->Back();
+        if (LobbyAccountLink* link = self.Get()) {
+            link->CloseSocialNetworkConnections();
+            if (LobbyManager* lobby = link->mLobby.Get()) lobby->Back();
         }
     };
-    const std::string title = Localize("ID_LinkAccountTitle");
+    const std::string title = Localization::Localize("ID_LinkAccountTitle");
     const std::string name = GetProviderLocalizedName(provider);
     std::vector<MessageBoxButtonData> buttons;
     if (read.Value().IsAccountRegistered) {
         // That account has progress of its own: the guest may only leave for it, nothing is linked.
         buttons.emplace_back(
-            Localize("ID_LogOut"), nullptr,
+            Localization::Localize("ID_LogOut"), nullptr,
             [self] {
-                if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection)
-                    lobby->mWebConnection->ReturnToLoadingScreen();
+                if (LobbyAccountLink* link = self.Get(); link && link->mWebConnection)
+                    link->mWebConnection->ReturnToLoadingScreen();
             },
             ButtonType::Yellow);
-        buttons.emplace_back(Localize("ID_Cancel"), nullptr, cancel, ButtonType::Blue);
-        box->ShowMessageBox(
-            title, Localization::Format(Localize("ID_AccountHasProgress"), {name, Localize("ID_LogOut")}), buttons);
+        buttons.emplace_back(Localization::Localize("ID_Cancel"), nullptr, cancel, ButtonType::Blue);
+        box->ShowMessageBox(title,
+                            Localization::Format(Localization::Localize("ID_AccountHasProgress"),
+                                                 {name, Localization::Localize("ID_LogOut")}),
+                            buttons);
         return;
     }
     const auto& reward = mWebConnection->MergeRewardData;
     const std::string amount =
         !reward ? std::string() : std::to_string(reward->GoldAmount != 0 ? reward->GoldAmount : reward->ChipAmount);
     buttons.emplace_back(
-        Localize("ID_LinkAccountButton"), nullptr,
+        Localization::Localize("ID_LinkAccountButton"), nullptr,
         [self, provider] {
-            if (LobbyManager* lobby = self.Get()) lobby->MergingLogOut(provider);
+            if (LobbyAccountLink* link = self.Get()) link->MergingLogOut(provider);
         },
         ButtonType::Yellow);
-    buttons.emplace_back(Localize("ID_Cancel"), nullptr, cancel, ButtonType::Blue);
-    box->ShowMessageBoxWithGold(title, Localization::Format(Localize("ID_LinkAccountDescription"), {name}), amount,
-                                buttons, {});
+    buttons.emplace_back(Localization::Localize("ID_Cancel"), nullptr, cancel, ButtonType::Blue);
+    box->ShowMessageBoxWithGold(
+        title, Localization::Format(Localization::Localize("ID_LinkAccountDescription"), {name}), amount, buttons, {});
 }
 
-std::string LobbyManager::GetProviderLocalizedName(LoginProvider provider) {
+std::string LobbyAccountLink::GetProviderLocalizedName(LoginProvider provider) {
     switch (provider) {
-    case LoginProvider::Facebook: return Localize("ID_Facebook");
+    case LoginProvider::Facebook: return Localization::Localize("ID_Facebook");
     // "ID_Google" is the games-service sign-in button's caption in this build, not the service's name.
-    case LoginProvider::Google: return Localize("ID_GamesService");
-    case LoginProvider::Apple: return Localize("ID_GameCenter");
+    case LoginProvider::Google: return Localization::Localize("ID_GamesService");
+    case LoginProvider::Apple: return Localization::Localize("ID_GameCenter");
     default: return "";
     }
 }
 
-void LobbyManager::MergingLogOut(LoginProvider provider) {
+void LobbyAccountLink::MergingLogOut(LoginProvider provider) {
     if (!mWebConnection) return;
     SettingsStore& store = SettingsStore::Shared();
     store.SetString(PlayerPrefConstants::PREFS_LINK_ACCOUNT_PROVIDER, EnumName(provider));
@@ -177,7 +193,7 @@ void LobbyManager::MergingLogOut(LoginProvider provider) {
     mWebConnection->ReturnToLoadingScreen();
 }
 
-void LobbyManager::CloseSocialNetworkConnections() {
+void LobbyAccountLink::CloseSocialNetworkConnections() {
     if (mWebConnection) mWebConnection->LogOut(false, true);
 }
 

@@ -44,6 +44,13 @@ using QuendraService::MatchType;
 
 namespace {
 
+// The component of that type on the lobby's object, added when there is none yet.
+template <class T>
+T* OwnerOnObject(GameObject& object) {
+    if (T* existing = object.GetComponent<T>()) return existing;
+    return object.AddComponent<T>();
+}
+
 bool IsPopup(ShowPanelOption option) {
     return option == ShowPanelOption::Popup || option == ShowPanelOption::PopupHidePrevious;
 }
@@ -126,6 +133,16 @@ void LobbyManager::Init() {
         if (LobbyBackgroundMusic* player = mBackgroundMusic.Get())
             player->Initialize(mWebConnection ? mWebConnection->SettingsManager.Get() : nullptr);
     }
+    // The buy flow, the notices, the account linking and the match starts live beside the lobby on its object
+    // (a copied lobby object brings its own) and go with it.
+    mShop = OwnerOnObject<Quendra::Shop>(*GetGameObject());
+    mNotices = OwnerOnObject<LobbyNotices>(*GetGameObject());
+    mAccountLink = OwnerOnObject<LobbyAccountLink>(*GetGameObject());
+    mMatchStarter = OwnerOnObject<LobbyMatchStarter>(*GetGameObject());
+    if (Quendra::Shop* shop = mShop.Get()) shop->Bind(this, mWebConnection);
+    if (LobbyNotices* notices = mNotices.Get()) notices->Bind(this, mWebConnection);
+    if (LobbyAccountLink* link = mAccountLink.Get()) link->Bind(this, mWebConnection);
+    if (LobbyMatchStarter* starter = mMatchStarter.Get()) starter->Bind(this, mWebConnection);
     mPageStack.clear();
     mRegisteredOrder.clear();
     mPanelTypeToKorvelPanel.clear();
@@ -165,10 +182,11 @@ void LobbyManager::Init() {
         group->SetInteractable(true);
     }
     SubscribeEventActions();
-    UpdateDynamicUI();
+    if (LobbyNotices* notices = mNotices.Get()) notices->UpdateDynamicUI();
     mCurrentPanel->OnShown(false);
     // Online, the return from a challenge is routed once the fresh profile arrived.
-    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) RouteChallengeEntry();
+    if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled)
+        if (LobbyNotices* notices = mNotices.Get()) notices->RouteChallengeEntry();
     SendCustomAnalyticsEvent("Login", "Lobby");
 }
 
@@ -182,6 +200,10 @@ void LobbyManager::EngagePopupQueue() {
 
 void LobbyManager::OnDestroy() {
     UnSubscribeEventActions();
+    if (Quendra::Shop* shop = mShop.Get()) shop->Bind(nullptr, nullptr);
+    if (LobbyNotices* notices = mNotices.Get()) notices->Bind(nullptr, nullptr);
+    if (LobbyAccountLink* link = mAccountLink.Get()) link->Bind(nullptr, nullptr);
+    if (LobbyMatchStarter* starter = mMatchStarter.Get()) starter->Bind(nullptr, nullptr);
     for (auto& [type, ref] : mPanelTypeToKorvelPanel) {
         KorvelPanel* panel = ref.Get();
         PanelAnimationManager* animation = panel ? panel->AnimationManager.Get() : nullptr;
@@ -439,320 +461,24 @@ void LobbyManager::GoToPlayPanel(int playPanelType) {
     play->OnGameTypeButtonClicked(0);
 }
 
-// ---- match starts ----
-
-FindingOpponentPanel* LobbyManager::FindingPanel() const {
-    return dynamic_cast<FindingOpponentPanel*>(GetPanel(PanelType::FindingOpponent));
-}
-
-void LobbyManager::Update() {
-    if (mWebConnection && mWebConnection->AnotherLoginControl) ShowAnotherLoginMesseageBox();
-    if (mRematchActive && IsInMatchfindingQueue && !MatchFound) {
-        mRematchActive = false;
-        StartCoroutine(RepeatMatchRequest());
-    }
-}
-
-void LobbyManager::EnterMatchfindingQueue() {
-    SendMatchRequest(true);
-    if (FindingOpponentPanel* panel = FindingPanel()) panel->StartTimer();
-}
-
-void LobbyManager::SendMatchRequest(bool firstTime) {
-    if (!mWebConnection) return;
-    auto user = LocalUser();
-    user->RoomId = ROOM_ID;
-    IsInMatchfindingQueue = true;
-    const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
-    QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, false, firstTime);
-    Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request),
-                             [self](const ResponseResult& reply) {
-                                 if (LobbyManager* lobby = self.Get()) lobby->OnMatchResponse(reply);
-                             });
-}
-
-Routine LobbyManager::RepeatMatchRequest() {
-    co_await Wait::Seconds(MATCH_REQUEST_INTERVAL);
-    if (mWebConnection && mWebConnection->PlayerData && mWebConnection->PlayerData->LoginData &&
-        IsInMatchfindingQueue && !MatchFound)
-        SendMatchRequest(false);
-}
-
-void LobbyManager::OnMatchResponse(const ResponseResult& reply) {
-    Logger::Log("LobbyManager.OnMatchResponse: status=" + std::string(EnumName(reply.Status)),
-                Logger::LogLevel::Debug_2);
-    QuendraService::MatchResponse match;
-    const bool carriesMatch =
-        reply.Status == QuendraService::ResponseCode::Success || reply.Status == QuendraService::ResponseCode::Timeout;
-    if (carriesMatch) {
-        auto read = Json::Read<QuendraService::MatchResponse>(reply.Data);
-        if (!read.Ok()) {
-            // A found match that cannot be read cannot be joined: the search ends like any other failure.
-            Logger::LogError("LobbyManager.OnMatchResponse: reply unreadable: " + read.Error());
-            mRematchActive = false;
-            IsInMatchfindingQueue = false;
-            QuendraService::MatchResponse failed;
-            failed.Status = QuendraService::ResponseCode::Fail;
-            if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(failed);
-            return;
-        }
-        match = std::move(read.Value());
-    }
-    match.Status = reply.Status;
-    switch (reply.Status) {
-    case QuendraService::ResponseCode::Success:
-        if (MatchFound) return;
-        SendNamedEvent("PLAY_STANDARD_GAME");
-        if (match.Opponent) {
-            Logger::Log(
-                Localization::Format("LobbyManager.OnMatchResponse: opponent name= {0}", {match.Opponent->Name}));
-            Logger::Log(
-                Localization::Format("LobbyManager.OnMatchResponse: opponent userID= {0}", {match.Opponent->UserId}));
-        }
-        MatchFound = true;
-        mRematchActive = false;
-        if (!OnMatchFound.Empty()) OnMatchFound.Invoke();
-        if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
-        break;
-    case QuendraService::ResponseCode::Timeout:
-        SendNamedEvent("PLAY_STANDARD_GAME");
-        mRematchActive = false;
-        StartVersusAIMatch(match);
-        break;
-    case QuendraService::ResponseCode::MatchNotFound:
-        MatchFound = false;
-        mRematchActive = true;
-        break;
-    // The finding-opponent panel is not told: it stays under the box, whose one button leaves the game.
-    case QuendraService::ResponseCode::ClientOutDated:
-        IsInMatchfindingQueue = false;
-        mRematchActive = false;
-        WrongClintVersion();
-        break;
-    case QuendraService::ResponseCode::BackendMaintenance:
-        mRematchActive = false;
-        IsInMatchfindingQueue = false;
-        ShowBackendMaintenanceBox();
-        break;
-    default:
-        mRematchActive = false;
-        IsInMatchfindingQueue = false;
-        if (FindingOpponentPanel* panel = FindingPanel()) panel->OnMatchResponse(match);
-        break;
-    }
-}
-
-void LobbyManager::ShowOneButtonBox(const std::string& titleKey, const std::string& text, std::function<void()> ok) {
-    PlaySound(SoundType::Info, true);
-    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
-    if (!box) return;
-    std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localize("ID_Ok"), nullptr, std::move(ok), ButtonType::Blue);
-    box->ShowMessageBox(Localize(titleKey), text, buttons);
-}
-
-void LobbyManager::WrongClintVersion() {
-    ShowOneButtonBox("ID_WrongClientVersion", Localize("ID_WrongClientVersionUpdate"), [this] { RestartGame(); });
-}
-
-void LobbyManager::RestartGame() {
-    if (!mWebConnection) return;
-    mWebConnection->OpenUrl(RateUsPanel::StoreWebLink(WebApiConnection::BundleName),
-                            RateUsPanel::StoreAppLink(WebApiConnection::BundleName));
-    mWebConnection->RealApplicationQuit();
-}
-
-void LobbyManager::ShowBackendMaintenanceBox() {
-    // The text names the end of the maintenance, which a match reply does not carry: no time rather than "{0}".
-    ShowOneButtonBox("ID_BackendMaintenanceHeader",
-                     Localization::Format(Localize("ID_BackendMaintenanceContent"), {"--:--"}), [this] {
-                         if (mWebConnection) mWebConnection->RealApplicationQuit();
-                     });
-}
-
-void LobbyManager::SendCancelMatchfindingRequest() {
-    if (!mWebConnection || MatchFound) return;
-    auto user = LocalUser();
-    const auto bet = CurrentGameMode == GameMode::Ranked ? QuendraService::Bet::Ranked : QuendraService::Bet::Casual;
-    QuendraService::MatchRequest request(user->UserId, SelectedGameType, bet, ROOM_ID, true, false);
-    Ref<LobbyManager> self(this);
-    mWebConnection->PostData(std::string(QuendraService::WebRoutes::MatchRegister), Json::Write(request),
-                             [self](const ResponseResult& reply) {
-                                 if (LobbyManager* lobby = self.Get()) lobby->OnCancelMatchfindingResponse(reply);
-                             });
-}
-
-void LobbyManager::OnCancelMatchfindingResponse(const ResponseResult& reply) {
-    if (reply.Status != QuendraService::ResponseCode::MatchCancelled &&
-        reply.Status != QuendraService::ResponseCode::Fail)
-        return;
-    IsInMatchfindingQueue = false;
-    mRematchActive = false;
-    if (FindingOpponentPanel* panel = FindingPanel()) panel->PauseTimer();
-    if (!OnMatchfindingQueueLeft.Empty()) OnMatchfindingQueueLeft.Invoke();
-}
-
-void LobbyManager::StartVersusAIMatch(const QuendraService::MatchResponse& reply) {
-    if (FindingOpponentPanel* panel = FindingPanel()) panel->StartCountDownAI(reply);
-    else EnterVersusAI(reply, true, false);
-}
-
-void LobbyManager::MatchAction(const QuendraService::MatchResponse& reply) {
-    if (!BeginMatchStart()) return;
-    StartCoroutine(LiveMatchRoutine(reply));
-}
-
-Routine LobbyManager::LiveMatchRoutine(QuendraService::MatchResponse reply) {
-    GoToPanel(PanelType::Transition);
-    co_await Wait::Seconds(TRANSITION_WAIT_LIVE);
-    auto user = LocalUser();
-    std::shared_ptr<QuendraService::UserData> opponent;
-    if (reply.Opponent) opponent = std::make_shared<QuendraService::UserData>(*reply.Opponent);
-    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
-        user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword,
-        reply.GameType, reply.MatchType, reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
-    DownloadOpponentPictures(opponent.get(), true);
-    co_await StartCoroutine(EnsureClientLevelIsLoaded());
-}
-
-void LobbyManager::EnterVersusAI(bool isOpponentFromDatabase, bool isBotMatch) {
-    StartLocalMatch(MatchType::VersusAI, std::nullopt, isOpponentFromDatabase, isBotMatch);
-}
-
-void LobbyManager::EnterVersusAI(const QuendraService::MatchResponse& reply, bool isOpponentFromDatabase,
-                                 bool isBotMatch) {
-    StartLocalMatch(MatchType::VersusAI, reply, isOpponentFromDatabase, isBotMatch);
-}
-
-void LobbyManager::EnterHotseat() { StartLocalMatch(MatchType::Hotseat, std::nullopt, false, false); }
-
-void LobbyManager::EnterPractice() { StartLocalMatch(MatchType::Practice, std::nullopt, false, false); }
-
-void LobbyManager::OnTutorialPlayButtonClicked(QuendraService::GameType gameType) {
-    SelectedGameType = gameType;
-    if (mWebConnection) mWebConnection->TutorialCompleted(false);
-    StartLocalMatch(MatchType::Tutorial, std::nullopt, false, false);
-}
-
 // ---- challenges ----
 
-void LobbyManager::RouteChallengeEntry() {
-    if (!mWebConnection) return;
-    if (mWebConnection->LobbyInitState == NewLobbyInitState::Challenge)
-        GoToChallangeStepsPanel(mWebConnection->LobbyInitStateChallengeType);
-    else if (mWebConnection->LobbyInitState == NewLobbyInitState::ChallengeFailed && ChallengeNoTicketsLeft)
-        ChallengeNoTicketsLeft();
+void LobbyManager::RouteContinueRanked() {
+    SelectedGameType = mWebConnection->LobbyInitStateGameType;
+    PlayerData* player = mWebConnection->PlayerData.get();
+    const auto* progress = player ? player->GetUserTournamentProgress(SelectedGameType) : nullptr;
+    if (!progress) return;
+    // The play panel lies under the tournament panel without a page of its own: Back leads to the main panel.
+    if (KorvelPanel* play = GetPanel(PanelType::Play)) {
+        mCurrentPanel = play;
+        PutPanelToSceneStack();
+    }
+    GoToPanel(progress->CurrentRoundIndex.value_or(0) > 0 ? PanelType::RoundEntry : PanelType::TournamentEntry);
 }
 
 void LobbyManager::GoToChallangeStepsPanel(QuendraService::ChallengeItemType challengeItemType) {
     if (SetChallengeStepsType) SetChallengeStepsType(challengeItemType);
     GoToPanel(PanelType::ChallangeSteps);
-}
-
-void LobbyManager::EnterChallenge(std::shared_ptr<UI::ChallengeGameData> challengeGameData, bool completed) {
-    if (!challengeGameData) {
-        Logger::LogError("LobbyManager.EnterChallenge: no challenge step");
-        return;
-    }
-    if (!BeginMatchStart()) return;
-    LocalUser();
-    mWebConnection->PlayerData->SoloChallenge = std::move(challengeGameData);
-    StartCoroutine(ChallengeMatchRoutine(completed));
-}
-
-Routine LobbyManager::ChallengeMatchRoutine(bool completed) {
-    GoToPanel(PanelType::Transition);
-    co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
-    co_await StartCoroutine(RefreshDirtyInventory());
-    auto user = LocalUser();
-    user->RoomId = ROOM_ID;
-    mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
-        user, nullptr, "", 0, "", "", SelectedGameType, MatchType::SoloChallenge, QuendraService::Bet::Casual,
-        Guid::Empty(), 0, false);
-    if (!completed) mWebConnection->SendConsumeTicketRequest();
-    SendNamedEvent("PLAY_CHALLENGES");
-    co_await StartCoroutine(EnsureClientLevelIsLoaded());
-}
-
-bool LobbyManager::BeginMatchStart() {
-    // One press is one match: a second start while the first waits would load the scene twice.
-    if (mMatchStarting) {
-        Logger::LogWarning("LobbyManager: a match is already starting");
-        return false;
-    }
-    if (!mWebConnection) {
-        Logger::LogError("LobbyManager: no web client; the match cannot start");
-        return false;
-    }
-    mMatchStarting = true;
-    return true;
-}
-
-void LobbyManager::StartLocalMatch(MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
-                                   bool isOpponentFromDatabase, bool isBotMatch) {
-    if (!BeginMatchStart()) return;
-    StartCoroutine(LocalMatchRoutine(matchType, std::move(reply), isOpponentFromDatabase, isBotMatch));
-}
-
-std::shared_ptr<QuendraService::UserData> LobbyManager::LocalUser() {
-    if (!mWebConnection) return nullptr;
-    if (!mWebConnection->PlayerData) mWebConnection->PlayerData = std::make_shared<PlayerData>();
-    auto& user = mWebConnection->PlayerData->UserData;
-    if (!user) {
-        // Offline with no stored profile: a local player of its own.
-        user = std::make_shared<QuendraService::UserData>();
-        user->UserId = "LocalPlayer";
-        user->Name = user->DisplayName = Localize("ID_Player");
-    }
-    return user;
-}
-
-Routine LobbyManager::LocalMatchRoutine(MatchType matchType, std::optional<QuendraService::MatchResponse> reply,
-                                        bool isOpponentFromDatabase, bool isBotMatch) {
-    GoToPanel(PanelType::Transition);
-    co_await Wait::Seconds(TRANSITION_WAIT_LOCAL);
-    // The tutorial loads at once in the guide's flow; every other local start takes the won item along.
-    if (matchType != MatchType::Tutorial) co_await StartCoroutine(RefreshDirtyInventory());
-    auto user = LocalUser();
-    std::shared_ptr<QuendraService::UserData> opponent;
-    if (matchType == MatchType::VersusAI) {
-        mWebConnection->IsAIOpponentFromDatabase = isOpponentFromDatabase;
-        while (!(opponent = mWebConnection->GetRandomAIOpponent(isBotMatch))) co_await Wait::Seconds(0.25f);
-    } else if (matchType == MatchType::Hotseat) {
-        opponent = std::make_shared<QuendraService::UserData>();
-        opponent->UserItems = user->UserItems;
-    }
-    user->RoomId = ROOM_ID;
-    const auto bet = matchType == MatchType::VersusAI && CurrentGameMode == GameMode::Ranked
-                         ? QuendraService::Bet::Ranked
-                         : QuendraService::Bet::Casual;
-    mWebConnection->PlayerData->MatchData =
-        std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", SelectedGameType, matchType, bet,
-                                                    reply ? reply->MatchId : Guid::Empty(), 0, false);
-    if (matchType == MatchType::VersusAI || matchType == MatchType::Hotseat)
-        DownloadOpponentPictures(opponent.get(), matchType == MatchType::VersusAI && isOpponentFromDatabase);
-    if (matchType != MatchType::Tutorial) SendNamedEvent("PLAY_AGAINST_AI");
-    co_await StartCoroutine(EnsureClientLevelIsLoaded());
-}
-
-Routine LobbyManager::RefreshDirtyInventory() {
-    if (!IsInventoryDirty || WebApiConnection::IsOfflineModeEnabled || !mWebConnection) co_return;
-    // A failed fetch keeps the items held and the match starts anyway.
-    auto arrived = std::make_shared<bool>(false);
-    SendGetUserItemsRequest({}, [arrived] { *arrived = true; });
-    co_await Wait::Until([arrived] { return *arrived; });
-}
-
-Routine LobbyManager::EnsureClientLevelIsLoaded() {
-    while (!SceneManager::CanLoadScene(MATCH_SCENE_INDEX)) {
-        SendNamedEvent("SESSION_START");
-        co_await Wait::Seconds(0.1f);
-    }
-    // The match reports how long its room took from here.
-    if (mWebConnection)
-        mWebConnection->SetRoomLoadStart(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
-    co_await Wait::For(SceneManager::LoadSceneAsync(MATCH_SCENE_INDEX));
 }
 
 // ---- shared services ----

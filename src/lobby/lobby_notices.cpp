@@ -14,6 +14,7 @@
 #include "frame/settings/settings_manager.h"
 #include "lobby/i_offline_mode_view.h"
 #include "lobby/lobby_manager.h"
+#include "lobby/lobby_notices.h"
 #include "lobby/lobby_recharge_popup_manager.h"
 #include "lobby/main_panel.h"
 #include "lobby/popup_queue_manager.h"
@@ -99,17 +100,23 @@ bool QueueHolds(const UI::PopupQueueManager& queue, PanelType panel) {
 
 // ---- start paths ----
 
-void LobbyManager::SubscribeEventActions() {
+// The web client's events, owned by this component: a push that arrives after the lobby went reaches nothing.
+void LobbyNotices::SubscribeEventActions() {
     if (!mWebConnection) return;
-    mWebConnection->UserCurrencyUpdated.Add(this, &LobbyManager::UpdateTopBar);
-    mWebConnection->OnException.Add(this, &LobbyManager::CheckInternetStatus);
+    mWebConnection->UserCurrencyUpdated.Add(this, [this] {
+        if (LobbyManager* lobby = mLobby.Get()) lobby->UpdateTopBar();
+    });
+    mWebConnection->OnException.Add(this, &LobbyNotices::CheckInternetStatus);
     mWebConnection->MailReceived.Add(this, [this](const std::string&) {
-        if (KorvelPanel* mailbox = GetPanel(PanelType::MailboxPanel); !mailbox || !mailbox->IsVisible) HasMail = true;
+        LobbyManager* lobby = mLobby.Get();
+        if (!lobby) return;
+        if (KorvelPanel* mailbox = lobby->GetPanel(PanelType::MailboxPanel); !mailbox || !mailbox->IsVisible)
+            lobby->HasMail = true;
         CheckAlertsLobby();
     });
 }
 
-void LobbyManager::UnSubscribeEventActions() {
+void LobbyNotices::UnSubscribeEventActions() {
     if (!mWebConnection) return;
     mWebConnection->UserCurrencyUpdated.RemoveAllOf(this);
     mWebConnection->OnException.RemoveAllOf(this);
@@ -117,16 +124,27 @@ void LobbyManager::UnSubscribeEventActions() {
     mWebConnection->GameDataResponseReceived.RemoveAllOf(this);
 }
 
-void LobbyManager::UpdateDynamicUI() {
+void LobbyNotices::Bind(LobbyManager* lobby, WebApiConnection* webConnection) {
+    mLobby = lobby;
+    mWebConnection = lobby ? webConnection : nullptr;
+}
+
+void LobbyNotices::Update() {
+    if (mWebConnection && mWebConnection->AnotherLoginControl) ShowAnotherLoginMesseageBox();
+}
+
+void LobbyNotices::UpdateDynamicUI() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) {
         if (mWebConnection) {
             // A session still in memory is never older than its stored copy: only an empty one (the fresh web
             // client of an offline start) is filled from the store.
             if (!mWebConnection->PlayerData || !mWebConnection->PlayerData->UserData) LoadSavedLoginData();
             ActivateOfflineModeUI();
-            UpdateTopBar();
+            lobby->UpdateTopBar();
         }
-        EngagePopupQueue();
+        lobby->EngagePopupQueue();
         return;
     }
     if (mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime) {
@@ -139,7 +157,7 @@ void LobbyManager::UpdateDynamicUI() {
     }
     // Detached with the lobby (UnSubscribeEventActions), so a lobby left early is never called.
     mWaitingForGameData = true;
-    mWebConnection->GameDataResponseReceived.Add(this, &LobbyManager::OnGameDataForFirstLobby);
+    mWebConnection->GameDataResponseReceived.Add(this, &LobbyNotices::OnGameDataForFirstLobby);
 }
 
 namespace {
@@ -159,35 +177,37 @@ std::shared_ptr<Record> ReadStoredRecord(const char* key) {
 
 } // namespace
 
-void LobbyManager::LoadSavedLoginData() {
+void LobbyNotices::LoadSavedLoginData() {
     auto player = std::make_shared<PlayerData>();
     player->UserData = ReadStoredRecord<QuendraService::UserData>(PlayerPrefConstants::PREFS_USER_DATA);
     player->GameData = ReadStoredRecord<QuendraService::GameData>(PlayerPrefConstants::PREFS_GAME_DATA);
     if (!player->UserData) {
         player->ClearUserData();
         player->UserData->ChallengeProgress.emplace();
-        player->UserData->Name = Localize("ID_Player");
+        player->UserData->Name = Localization::Localize("ID_Player");
     }
     mWebConnection->PlayerData = std::move(player);
 }
 
-void LobbyManager::ActivateOfflineModeUI() {
-    const std::array<Behaviour*, 3> views = {GetPanel(PanelType::Main), GetPanel(PanelType::ChooseSinglePlayerMode),
-                                             TopBar.Get()};
+void LobbyNotices::ActivateOfflineModeUI() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
+    const std::array<Behaviour*, 3> views = {lobby->GetPanel(PanelType::Main),
+                                             lobby->GetPanel(PanelType::ChooseSinglePlayerMode), lobby->TopBar.Get()};
     for (Behaviour* view : views)
         if (auto* offline = dynamic_cast<IOfflineModeView*>(view)) offline->ActivateOfflineModeUI();
 }
 
-void LobbyManager::OnGameDataForFirstLobby() {
+void LobbyNotices::OnGameDataForFirstLobby() {
     if (!mWaitingForGameData) return;
     mWaitingForGameData = false;
     LobbyFirstTime();
 }
 
-void LobbyManager::LobbyFirstTime() {
+void LobbyNotices::LobbyFirstTime() {
     if (mFirstTimeDone || !mWebConnection) return;
     mFirstTimeDone = true;
-    mWebConnection->GameDataResponseReceived.Remove(this, &LobbyManager::OnGameDataForFirstLobby);
+    mWebConnection->GameDataResponseReceived.Remove(this, &LobbyNotices::OnGameDataForFirstLobby);
     mWebConnection->PingServer();
     SendSetLobbySessionDataRequest({});
     if (mWebConnection->IsTutorialFinished) {
@@ -202,31 +222,36 @@ void LobbyManager::LobbyFirstTime() {
 
 // ---- the return refresh ----
 
-void LobbyManager::ShowLoadingOverlay(bool shown) {
-    GameObject* overlay = LoadingPanel.Get();
+void LobbyNotices::ShowLoadingOverlay(bool shown) {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
+    GameObject* overlay = lobby->LoadingPanel.Get();
     if (!overlay) return;
     if (shown) {
-        if (UI::Text* title = LoadingTitle.Get()) title->SetText(Localize("ID_LoadingTitle"));
-        if (UI::Text* text = LoadingDescription.Get()) text->SetText(Localize("ID_LoadingDescription"));
+        if (UI::Text* title = lobby->LoadingTitle.Get()) title->SetText(Localization::Localize("ID_LoadingTitle"));
+        if (UI::Text* text = lobby->LoadingDescription.Get())
+            text->SetText(Localization::Localize("ID_LoadingDescription"));
     }
     overlay->SetActive(shown);
 }
 
-void LobbyManager::CheckUpdateData() {
+void LobbyNotices::CheckUpdateData() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     ShowLoadingOverlay(true);
     if (!mReturnRefresh) {
         mReturnRefresh = true;
-        OnUserDataUpdated.Add(this, &LobbyManager::UserDataUpdated);
+        lobby->OnUserDataUpdated.Add(this, &LobbyNotices::UserDataUpdated);
     }
-    Ref<LobbyManager> self(this);
+    Ref<LobbyNotices> self(this);
     // Whatever the session record's reply, the profile is asked for.
     SendSetLobbySessionDataRequest([self](const ResponseResult&) {
-        if (LobbyManager* lobby = self.Get()) lobby->SendGetUserDataRequest();
+        if (LobbyNotices* notices = self.Get()) notices->SendGetUserDataRequest();
     });
 }
 
-void LobbyManager::SendSetLobbySessionDataRequest(std::function<void(const ResponseResult&)> handler) {
+void LobbyNotices::SendSetLobbySessionDataRequest(std::function<void(const ResponseResult&)> handler) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     QuendraService::LobbySessionDataRequest request;
     if (PlayerData* player = mWebConnection->PlayerData.get(); player && player->LoginData)
@@ -240,15 +265,17 @@ void LobbyManager::SendSetLobbySessionDataRequest(std::function<void(const Respo
     mWebConnection->PostData(std::string(Routes::SetLobbySessionData), Json::Write(request), std::move(handler));
 }
 
-void LobbyManager::SendGetUserDataRequest() {
+void LobbyNotices::SendGetUserDataRequest() {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
-    Ref<LobbyManager> self(this);
+    Ref<LobbyNotices> self(this);
     mWebConnection->PostData(std::string(Routes::GetUserData), "\"getuserdata\"", [self](const ResponseResult& reply) {
-        if (LobbyManager* lobby = self.Get()) lobby->GetUserDataResponse(reply);
+        if (LobbyNotices* notices = self.Get()) notices->GetUserDataResponse(reply);
     });
 }
 
-void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
+void LobbyNotices::GetUserDataResponse(const ResponseResult& reply) {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
     if (reply.Status == ResponseCode::Success && player) {
         auto profile = Json::Read<QuendraService::UserData>(reply.Data);
@@ -260,7 +287,7 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
             player->UserScore = 0;
             player->OpponentScore = 0;
             player->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
-            UpdateTopBar();
+            lobby->UpdateTopBar();
             mWebConnection->PingServer();
             if (player->LoginData && player->LoginData->IsNewUser && mWebConnection->IsTutorialFinished) {
                 ProcessPushNotifData();
@@ -268,17 +295,17 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
                 mWebConnection->IsNewUser = false;
                 player->LoginData->IsNewUser = false;
             }
-            if (!OnUserDataUpdated.Empty()) OnUserDataUpdated.Invoke();
+            if (!lobby->OnUserDataUpdated.Empty()) lobby->OnUserDataUpdated.Invoke();
             // Read as the panel stores it when put off.
             if (player->UserData &&
                 RateUsPanel::IsDue(player->UserData->IsRateUsProposalActive,
                                    SettingsStore::Shared().GetString(RateUsPanel::LastShownKey), std::time(nullptr))) {
                 // It waits its turn behind the popups on screen or queued, and is queued only once.
-                if (UI::PopupQueueManager* queue = PopupQueue()) {
+                if (UI::PopupQueueManager* queue = lobby->PopupQueue()) {
                     if (!QueueHolds(*queue, PanelType::RateUs)) queue->AddToQueue(PanelType::RateUs, false);
-                    EngagePopupQueue();
+                    lobby->EngagePopupQueue();
                 } else {
-                    GoToPanel(PanelType::RateUs);
+                    lobby->GoToPanel(PanelType::RateUs);
                 }
             }
             mWebConnection->SaveUserData();
@@ -294,101 +321,114 @@ void LobbyManager::GetUserDataResponse(const ResponseResult& reply) {
     ShowLoadingOverlay(false);
 }
 
-void LobbyManager::UserDataUpdated() {
-    OnUserDataUpdated.Remove(this, &LobbyManager::UserDataUpdated);
+void LobbyNotices::UserDataUpdated() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
+    lobby->OnUserDataUpdated.Remove(this, &LobbyNotices::UserDataUpdated);
     mReturnRefresh = false;
     ShowLoadingOverlay(false);
-    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateData();
+    if (Quendra::TopBar* bar = lobby->TopBar.Get()) bar->UpdateData();
     mStartRouted = true;
     const NewLobbyInitState state = mWebConnection ? mWebConnection->LobbyInitState : NewLobbyInitState::Normal;
     if (state == NewLobbyInitState::Challenge || state == NewLobbyInitState::ChallengeFailed) RouteChallengeEntry();
-    if (state == NewLobbyInitState::ContinueRanked) RouteContinueRanked();
+    if (state == NewLobbyInitState::ContinueRanked) lobby->RouteContinueRanked();
     UpdateData();
 }
 
-bool LobbyManager::StartRoutePending() const {
+void LobbyNotices::RouteChallengeEntry() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby || !mWebConnection) return;
+    if (mWebConnection->LobbyInitState == NewLobbyInitState::Challenge)
+        lobby->GoToChallangeStepsPanel(mWebConnection->LobbyInitStateChallengeType);
+    else if (mWebConnection->LobbyInitState == NewLobbyInitState::ChallengeFailed && lobby->ChallengeNoTicketsLeft)
+        lobby->ChallengeNoTicketsLeft();
+}
+
+bool LobbyNotices::StartRoutePending() const {
     if (mStartRouted || !mWebConnection || WebApiConnection::IsOfflineModeEnabled) return false;
     const NewLobbyInitState state = mWebConnection->LobbyInitState;
     return state == NewLobbyInitState::ContinueRanked || state == NewLobbyInitState::Challenge ||
            state == NewLobbyInitState::ChallengeFailed;
 }
 
-void LobbyManager::RouteContinueRanked() {
-    SelectedGameType = mWebConnection->LobbyInitStateGameType;
-    PlayerData* player = mWebConnection->PlayerData.get();
-    const auto* progress = player ? player->GetUserTournamentProgress(SelectedGameType) : nullptr;
-    if (!progress) return;
-    // The play panel lies under the tournament panel without a page of its own: Back leads to the main panel.
-    if (KorvelPanel* play = GetPanel(PanelType::Play)) {
-        mCurrentPanel = play;
-        PutPanelToSceneStack();
-    }
-    GoToPanel(progress->CurrentRoundIndex.value_or(0) > 0 ? PanelType::RoundEntry : PanelType::TournamentEntry);
-}
-
 // ---- notices ----
 
-void LobbyManager::UpdateData() {
-    UpdateTopBar();
+void LobbyNotices::UpdateData() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
+    lobby->UpdateTopBar();
     CheckAlertsLobby();
     HandleEarnedTrophies();
     HandleExpiredItemsData();
     HandleMergeRewardData();
-    EngagePopupQueue();
+    lobby->EngagePopupQueue();
     CheckRechargeableItems();
 }
 
-void LobbyManager::CheckAlertsLobby() {
+void LobbyNotices::CheckAlertsLobby() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     const QuendraService::UserData* user = SessionUser(mWebConnection);
-    UnreadNews.clear();
+    lobby->UnreadNews.clear();
     const auto seen = ParseStoredDate(SettingsStore::Shared().GetString("LastSeenNewsLocal", "1/1/0001"));
     if (user && user->NewsData)
         for (const auto& news : *user->NewsData)
-            if (!seen || news.InsertDate > *seen) UnreadNews.push_back(news);
-    const bool marker = !UnreadNews.empty() || HasMail || (mWebConnection && !mWebConnection->UnreadMail.empty()) ||
+            if (!seen || news.InsertDate > *seen) lobby->UnreadNews.push_back(news);
+    const bool marker = !lobby->UnreadNews.empty() || lobby->HasMail ||
+                        (mWebConnection && !mWebConnection->UnreadMail.empty()) ||
                         (user && user->UnreadMailBoxItemCount > 0);
-    if (auto* main = dynamic_cast<MainPanel*>(GetPanel(PanelType::Main))) main->SetMailboxMarkerActivity(marker);
+    if (auto* main = dynamic_cast<MainPanel*>(lobby->GetPanel(PanelType::Main))) main->SetMailboxMarkerActivity(marker);
 }
 
-void LobbyManager::HandleEarnedTrophies() {
+void LobbyNotices::HandleEarnedTrophies() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (const QuendraService::UserData* user = SessionUser(mWebConnection))
-        QueueEach(PopupQueue(), PanelType::TrophyEarnedPanel, user->EarnedTrophies);
+        QueueEach(lobby->PopupQueue(), PanelType::TrophyEarnedPanel, user->EarnedTrophies);
 }
 
-void LobbyManager::HandleExpiredItemsData() {
+void LobbyNotices::HandleExpiredItemsData() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (const QuendraService::UserData* user = SessionUser(mWebConnection))
-        QueueEach(PopupQueue(), PanelType::ExpiredItemsPanel, user->ExpiredItemList);
+        QueueEach(lobby->PopupQueue(), PanelType::ExpiredItemsPanel, user->ExpiredItemList);
 }
 
-void LobbyManager::HandleMergeRewardData() {
+void LobbyNotices::HandleMergeRewardData() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (!mWebConnection || mWebConnection->LobbyInitState != NewLobbyInitState::FirstTime) return;
     PlayerData* player = mWebConnection->PlayerData.get();
     if (!player || !player->LoginData || !player->LoginData->IsFirstLoginAfterMerge) return;
-    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
     if (!box) return;
-    Ref<LobbyManager> self(this);
+    Ref<LobbyNotices> self(this);
     std::vector<MessageBoxButtonData> buttons;
     buttons.emplace_back(
-        Localize("ID_Ok"), nullptr,
+        Localization::Localize("ID_Ok"), nullptr,
         [self] {
-            LobbyManager* lobby = self.Get();
-            if (!lobby) return;
-            if (PlayerData* p = lobby->mWebConnection ? lobby->mWebConnection->PlayerData.get() : nullptr;
+            LobbyNotices* notices = self.Get();
+            if (!notices) return;
+            if (PlayerData* p = notices->mWebConnection ? notices->mWebConnection->PlayerData.get() : nullptr;
                 p && p->LoginData)
                 p->LoginData->IsFirstLoginAfterMerge = false;
-            lobby->Back();
+            if (LobbyManager* owner = notices->mLobby.Get()) owner->Back();
         },
         ButtonType::Blue);
-    box->ShowMessageBoxWithGold(Localize("ID_LinkAccountTitle"), Localize("ID_LinkAccountSuccessful"),
+    box->ShowMessageBoxWithGold(Localization::Localize("ID_LinkAccountTitle"),
+                                Localization::Localize("ID_LinkAccountSuccessful"),
                                 RewardAmountText(mWebConnection->MergeRewardData), buttons, {});
 }
 
-void LobbyManager::AddLoginRewardsToQueue() {
+void LobbyNotices::AddLoginRewardsToQueue() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     const QuendraService::UserData* user = SessionUser(mWebConnection);
-    if (user && mWebConnection->IsTutorialFinished) QueueEach(PopupQueue(), PanelType::RewardPopup, user->RewardItems);
+    if (user && mWebConnection->IsTutorialFinished)
+        QueueEach(lobby->PopupQueue(), PanelType::RewardPopup, user->RewardItems);
 }
 
-void LobbyManager::ProcessPushNotifData() {
+void LobbyNotices::ProcessPushNotifData() {
     // A duel of the notification is accepted by the duel controller; nothing else comes of it.
     if (!OneSignalConnection::DuelId().empty()) return;
     const std::string& rewardId = OneSignalConnection::PushNotifRewardId();
@@ -397,19 +437,22 @@ void LobbyManager::ProcessPushNotifData() {
         SendPushNotifRewardRequest(rewardId);
 }
 
-void LobbyManager::SendPushNotifRewardRequest(const std::string& rewardId) {
+void LobbyNotices::SendPushNotifRewardRequest(const std::string& rewardId) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
-    Ref<LobbyManager> self(this);
+    Ref<LobbyNotices> self(this);
     mWebConnection->PostData(std::string(Routes::GetPushNotifReward), Json::Write(rewardId),
                              [self](const ResponseResult& reply) {
-                                 if (LobbyManager* lobby = self.Get()) lobby->PushNotifRewardResponse(reply);
+                                 if (LobbyNotices* notices = self.Get()) notices->PushNotifRewardResponse(reply);
                              });
 }
 
-void LobbyManager::PushNotifRewardResponse(const ResponseResult& reply) {
+void LobbyNotices::PushNotifRewardResponse(const ResponseResult& reply) {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (reply.Status == ResponseCode::RewardIsExpired) {
-        if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
-            box->ShowMessageBox(Localize("ID_Gifts"), Localize("ID_ThisGiftLinkHasExpired"), false);
+        if (Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get())
+            box->ShowMessageBox(Localization::Localize("ID_Gifts"), Localization::Localize("ID_ThisGiftLinkHasExpired"),
+                                false);
         return;
     }
     if (reply.Status != ResponseCode::Success) return;
@@ -421,22 +464,26 @@ void LobbyManager::PushNotifRewardResponse(const ResponseResult& reply) {
     const QuendraService::RewardResponse& reward = read.Value();
     mWebConnection->UpdateUserCurrency(reward.FinalChips, reward.FinalGolds);
     mWebConnection->UpdateUserStars(reward.FinalStars);
-    if (Quendra::TopBar* bar = TopBar.Get()) bar->UpdateData();
+    if (Quendra::TopBar* bar = lobby->TopBar.Get()) bar->UpdateData();
     Constants::QDCommonConstants::IsPushNotificationRewardClaimed = true;
-    if (UI::PopupQueueManager* queue = PopupQueue(); queue && reward.RewardDetailData)
+    if (UI::PopupQueueManager* queue = lobby->PopupQueue(); queue && reward.RewardDetailData)
         queue->AddToQueue(PanelType::RewardPopup, *reward.RewardDetailData, false);
-    EngagePopupQueue();
+    lobby->EngagePopupQueue();
 }
 
-void LobbyManager::CheckRechargeableItems() {
+void LobbyNotices::CheckRechargeableItems() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (!mWebConnection || !mWebConnection->RechargeManager) return;
-    if (!IsVideoAdReady || !IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
+    if (!lobby->IsVideoAdReady || !lobby->IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
     if (mWebConnection->RechargeManager->PendingOutOfChargeItems.empty()) return;
     SendGetVideoAdRechargeInfoRequest();
 }
 
-void LobbyManager::SendGetVideoAdRechargeInfoRequest() {
-    if (!IsVideoAdReady || !IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
+void LobbyNotices::SendGetVideoAdRechargeInfoRequest() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
+    if (!lobby->IsVideoAdReady || !lobby->IsVideoAdReady(QuendraService::VideoAdType::RechargeItem)) return;
     if (!mWebConnection || !mWebConnection->RechargeManager || WebApiConnection::IsOfflineModeEnabled) return;
     auto& pending = mWebConnection->RechargeManager->PendingOutOfChargeItems;
     const QuendraService::UserData* user =
@@ -451,22 +498,24 @@ void LobbyManager::SendGetVideoAdRechargeInfoRequest() {
     });
     QuendraService::VideoAdRechargeInfoRequest request;
     request.ItemIds = pending;
-    Ref<LobbyManager> self(this);
+    Ref<LobbyNotices> self(this);
     mWebConnection->PostData(
         std::string(Routes::GetVideoAdRechargeInfo), Json::Write(request), [self](const ResponseResult& reply) {
-            LobbyManager* lobby = self.Get();
-            if (!lobby || reply.Status != ResponseCode::Success) return;
+            LobbyNotices* notices = self.Get();
+            if (!notices || reply.Status != ResponseCode::Success) return;
             auto read = Json::Read<QuendraService::VideoAdRechargeInfoResponse>(reply.Data);
             if (!read.Ok()) {
                 Logger::LogError("LobbyManager: videoad/getvideoadrechargeinfo reply unreadable: " + read.Error());
                 return;
             }
-            if (lobby->SetRechargeAmounts) lobby->SetRechargeAmounts(read.Value().RechargeAmounts);
-            lobby->GoToPanel(PanelType::ItemRecharge);
+            LobbyManager* owner = notices->mLobby.Get();
+            if (!owner) return;
+            if (owner->SetRechargeAmounts) owner->SetRechargeAmounts(read.Value().RechargeAmounts);
+            owner->GoToPanel(PanelType::ItemRecharge);
         });
 }
 
-void LobbyManager::SendOfferStateUpdateRequest(const std::string& offerId, QuendraService::LastOfferState state) {
+void LobbyNotices::SendOfferStateUpdateRequest(const std::string& offerId, QuendraService::LastOfferState state) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     QuendraService::UpdateOfferSeenDataRequest request;
     request.OfferId = offerId;
@@ -478,12 +527,12 @@ void LobbyManager::SendOfferStateUpdateRequest(const std::string& offerId, Quend
                              });
 }
 
-void LobbyManager::SendUserIsRatedRequest() {
+void LobbyNotices::SendUserIsRatedRequest() {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
     mWebConnection->PostData(std::string(Routes::UserIsRated), "\"\"");
 }
 
-int LobbyManager::GetSeasonDay() const {
+int LobbyNotices::GetSeasonDay() const {
     const PlayerData* player = mWebConnection ? mWebConnection->PlayerData.get() : nullptr;
     if (!player || !player->LoginData || !player->LoginData->SeasonData) return 0;
     const QuendraService::SeasonData& season = *player->LoginData->SeasonData;
@@ -497,16 +546,18 @@ int LobbyManager::GetSeasonDay() const {
 
 // ---- boxes ----
 
-void LobbyManager::ShowAnotherLoginMesseageBox() {
-    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
-    if (!box || !box->IsMessageBoxClosed || IsShowHideAnimationActive()) return;
-    Ref<LobbyManager> self(this);
+void LobbyNotices::ShowAnotherLoginMesseageBox() {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
+    Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
+    if (!box || !box->IsMessageBoxClosed || lobby->IsShowHideAnimationActive()) return;
+    Ref<LobbyNotices> self(this);
     std::vector<MessageBoxButtonData> buttons;
     buttons.emplace_back(
-        Localize("ID_Ok"), nullptr,
+        Localization::Localize("ID_Ok"), nullptr,
         [self] {
-            LobbyManager* lobby = self.Get();
-            WebApiConnection* web = lobby ? lobby->mWebConnection : nullptr;
+            LobbyNotices* notices = self.Get();
+            WebApiConnection* web = notices ? notices->mWebConnection : nullptr;
             if (!web) return;
             web->AnotherLoginControl = false;
             web->LogOut(false, true);
@@ -514,35 +565,36 @@ void LobbyManager::ShowAnotherLoginMesseageBox() {
             web->ReturnToLoadingScreen();
         },
         ButtonType::Blue);
-    box->ShowMessageBox(Localize("ID_Warning"), Localize("ID_LoggedInOnAnotherDevice"), buttons);
+    box->ShowMessageBox(Localization::Localize("ID_Warning"), Localization::Localize("ID_LoggedInOnAnotherDevice"),
+                        buttons);
 }
 
-void LobbyManager::CheckInternetStatus(const std::string&) {
+void LobbyNotices::CheckInternetStatus(const std::string&) {
+    LobbyManager* lobby = mLobby.Get();
+    if (!lobby) return;
     if (!mWebConnection || !mWebConnection->IsOffline || WebApiConnection::IsOfflineModeEnabled) return;
-    Quendra::MessageBoxPanel* box = MessageBoxPanel.Get();
+    Quendra::MessageBoxPanel* box = lobby->MessageBoxPanel.Get();
     if (!box || !box->IsMessageBoxClosed) return;
-    Ref<LobbyManager> self(this);
+    Ref<LobbyNotices> self(this);
     const auto reconnect = [self] {
-        if (LobbyManager* lobby = self.Get(); lobby && lobby->mWebConnection)
-            lobby->mWebConnection->LogOut(false, false);
+        if (LobbyNotices* notices = self.Get(); notices && notices->mWebConnection)
+            notices->mWebConnection->LogOut(false, false);
     };
     std::vector<MessageBoxButtonData> buttons;
-    buttons.emplace_back(Localization::ToUpper(Localize("ID_Reconnect")), nullptr, reconnect, ButtonType::Blue);
+    buttons.emplace_back(Localization::ToUpper(Localization::Localize("ID_Reconnect")), nullptr, reconnect,
+                         ButtonType::Blue);
     buttons.emplace_back(
-        Localization::ToUpper(Localize("ID_PlayOffline")), nullptr,
+        Localization::ToUpper(Localization::Localize("ID_PlayOffline")), nullptr,
         [self] {
-            if (LobbyManager* lobby = self.Get()) lobby->GoOffline();
+            if (LobbyNotices* notices = self.Get()) notices->GoOffline();
         },
         ButtonType::Blue);
-    box->ShowMessageBox(Localize("ID_NoConnectionTitle"), Localize("ID_NoConnectionDescription"), buttons, reconnect);
+    box->ShowMessageBox(Localization::Localize("ID_NoConnectionTitle"),
+                        Localization::Localize("ID_NoConnectionDescription"), buttons, reconnect);
 }
 
-void LobbyManager::GoOffline() {
+void LobbyNotices::GoOffline() {
     if (mWebConnection) mWebConnection->LogOut(true, false);
-}
-
-void LobbyManager::ShowErrorBox() {
-    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowErrorMessageBox();
 }
 
 } // namespace Quendra

@@ -119,13 +119,15 @@ void PlayPanel::ProcessGameTypeSelection(GameType gameType) {
         return;
     case PlayPanelType::Practice:
         if (web) web->HandlePracticeObjectiveProgress(gameType);
-        lobby->EnterPractice();
+        if (LobbyMatchStarter* starter = lobby->GetComponent<LobbyMatchStarter>()) starter->EnterPractice();
         return;
     case PlayPanelType::VersusBot:
         if (web) web->HandlePracticeObjectiveProgress(gameType);
         lobby->EnterVersusAI(false, true);
         return;
-    case PlayPanelType::HotSeat: lobby->EnterHotseat(); return;
+    case PlayPanelType::HotSeat:
+        if (LobbyMatchStarter* starter = lobby->GetComponent<LobbyMatchStarter>()) starter->EnterHotseat();
+        return;
     }
     Logger::LogError("Unknown PlayPanelType " + std::to_string(static_cast<int>(mPlayPanelType)));
 }

@@ -103,7 +103,8 @@ void KorvelPassOfferPurchase::PassBought(LobbyManager& lobby, const OfferData& o
 
 void KorvelPassOfferPurchase::OpenGoldPopup(LobbyManager& lobby, const std::string& message) {
     if (lobby.OpenPaymentPopup) lobby.OpenPaymentPopup(QuendraService::PriceType::Gold, message, std::nullopt);
-    else lobby.GoToNotEnoughCurrencyPopup(message, QuendraService::PriceType::Gold);
+    else if (Shop* shop = lobby.GetComponent<Shop>())
+        shop->GoToNotEnoughCurrencyPopup(message, QuendraService::PriceType::Gold);
 }
 
 } // namespace Quendra

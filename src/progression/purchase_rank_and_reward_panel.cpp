@@ -224,7 +224,8 @@ void PurchaseRankAndRewardPanel::OnPurchaseRankButtonClicked() {
         " " +
         F(Localization::Localize("ID_NeedCurrencyForRanks"), {std::to_string(mCurrentRankPrice - gold), goldWord});
     if (lobby->OpenPaymentPopup) lobby->OpenPaymentPopup(QuendraService::PriceType::Gold, message, std::nullopt);
-    else lobby->GoToNotEnoughCurrencyPopup(message, QuendraService::PriceType::Gold);
+    else if (Shop* shop = lobby->GetComponent<Shop>())
+        shop->GoToNotEnoughCurrencyPopup(message, QuendraService::PriceType::Gold);
     Show(PurchaseButton, true);
 }
 

@@ -3,6 +3,7 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "lobby/lobby_manager.h"
+#include "lobby/lobby_match_starter.h"
 #include "platform/engine/wait.h"
 #include "platform/json/json.h"
 #include "services/one_signal_connection.h"
@@ -20,6 +21,15 @@ namespace Quendra {
 
 using QuendraService::ResponseCode;
 namespace Routes = QuendraService::WebRoutes;
+
+namespace {
+
+// The lobby's own maintenance box, as its match replies show it.
+void ShowMaintenanceBox(LobbyManager& lobby) {
+    if (LobbyMatchStarter* starter = lobby.GetComponent<LobbyMatchStarter>()) starter->ShowBackendMaintenanceBox();
+}
+
+} // namespace
 
 void DuelController::Initialize(LobbyManager* lobby, WebApiConnection* webConnection) {
     Unsubscribe();
@@ -199,7 +209,7 @@ void DuelController::OnAnswerReply(const ResponseResult& reply) {
         SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
                                lobby.Localize("ID_AcceptFailedIncorrectVersion"), quit);
         return;
-    case ResponseCode::BackendMaintenance: lobby.ShowBackendMaintenanceBox(); return;
+    case ResponseCode::BackendMaintenance: ShowMaintenanceBox(lobby); return;
     case ResponseCode::MatchNotFound:
         lobby.PlaySound(SoundType::Info, true);
         SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
@@ -243,7 +253,7 @@ void DuelController::BindLobbyReactions() {
             SocialTexts::ShowOkBox(lobby, SocialTexts::Upper(lobby.Localize("ID_Duel")),
                                    lobby.Localize("ID_SendDuelFailedIncorrectVersion"), quit);
             return;
-        case ResponseCode::BackendMaintenance: lobby.ShowBackendMaintenanceBox(); return;
+        case ResponseCode::BackendMaintenance: ShowMaintenanceBox(lobby); return;
         default: box("ID_Duel", "ID_ErrorSendingDuel"); return;
         }
     });

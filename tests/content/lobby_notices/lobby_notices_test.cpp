@@ -175,13 +175,13 @@ TEST_F(LobbyNoticesTest, TheRechargeOfferDropsRechargedItemsAndOpensWithTheServi
     Lobby()->SetRechargeAmounts = [&](const std::map<Guid, std::int32_t>& given) { amounts = given; };
     // Without a rewarded video nothing is offered.
     Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType) { return false; };
-    Lobby()->CheckRechargeableItems();
+    Lobby()->GetComponent<LobbyNotices>()->CheckRechargeableItems();
     StepFor(0.3);
     EXPECT_FALSE(amounts);
     Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType type) {
         return type == QuendraService::VideoAdType::RechargeItem;
     };
-    Lobby()->CheckRechargeableItems();
+    Lobby()->GetComponent<LobbyNotices>()->CheckRechargeableItems();
     ASSERT_TRUE(StepUntil([&] { return amounts && Showing(PanelType::ItemRecharge); }));
     EXPECT_EQ(Web()->RechargeManager->PendingOutOfChargeItems, std::vector<Guid>{stranger})
         << "the item with charges left is dropped";

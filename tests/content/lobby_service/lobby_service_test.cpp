@@ -433,7 +433,7 @@ TEST_F(LobbyServiceTest, EveryRowTheServiceFillsIsReachedWithTheArrowsAndScrolle
         ranOut.ItemIds = {owned(cue)->ItemData->ItemId};
         LobbyRechargePopupManager::Of(*Web()).SaveOutOfChargeItems(ranOut);
         Lobby()->IsVideoAdReady = [](QuendraService::VideoAdType) { return true; };
-        Lobby()->CheckRechargeableItems();
+        Lobby()->GetComponent<LobbyNotices>()->CheckRechargeableItems();
         ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::ItemRecharge; }));
     };
     const ListCase cases[] = {

@@ -219,7 +219,7 @@ TEST_F(LobbyStartWindow, AStaleInventoryIsReadAgainBeforeAPracticeStart) {
     // The lucky spin's prize is in the service, not yet in the session.
     items.pop_back();
     Lobby()->IsInventoryDirty = true;
-    Lobby()->EnterPractice();
+    Lobby()->GetComponent<LobbyMatchStarter>()->EnterPractice();
     ASSERT_TRUE(StepUntil([&] { return matchLoads == 1; }));
     EXPECT_FALSE(Lobby() && Lobby()->IsInventoryDirty);
     EXPECT_EQ(Web()->PlayerData->UserData->UserItems->size(), owned);

@@ -248,15 +248,15 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
     for (const auto& bad : {replyOf(ResponseCode::Success, "{\"FinalChips\":"),
                             replyOf(ResponseCode::Success, "{\"FinalChips\":-5,\"FinalGolds\":3}"),
                             replyOf(ResponseCode::InsufficientChips, "null")}) {
-        lobby->BuyItemResponse(bad, item, false);
+        lobby->GetComponent<Shop>()->BuyItemResponse(bad, item, false);
         EXPECT_EQ(me->Chips, 350) << bad.Data;
         EXPECT_EQ(me->Gold, 20) << bad.Data;
     }
     int bought = 0;
     const EventConnection itemBoughtListener = lobby->ItemBought.Add([&] { ++bought; });
     const auto reads = peer->RequestsTo("api/Items/GetUseritemData/").size();
-    lobby->BuyItemResponse(replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"),
-                           item, false);
+    lobby->GetComponent<Shop>()->BuyItemResponse(
+        replyOf(ResponseCode::Success, "{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}"), item, false);
     EXPECT_EQ(me->Chips, 100);
     EXPECT_EQ(me->Gold, 7);
     auto* reward = dynamic_cast<RewardPopupPanel*>(lobby->GetPanel(PanelType::RewardPopup));
@@ -268,6 +268,29 @@ TEST_F(InventoryLobbyTest, APurchaseReplySetsTheWalletRereadsTheItemsAndQueuesTh
     EXPECT_EQ(
         SettingsStore::Shared().GetString(std::string(InventoryPanel::NewItemKeyPrefix) + newCue.ItemId.ToString()),
         "new");
+}
+
+TEST_F(InventoryLobbyTest, APurchaseReplyArrivingAfterTheLobbyWentReachesNothing) {
+    peer->Script("api/items/buyitem/", {200, Envelope("{\"FinalChips\":100,\"FinalGolds\":7,\"FinalStars\":0}")});
+    QuendraService::PurchasableItemData item;
+    item.ItemData = newCue;
+    item.ItemType = newCue.ItemType;
+    const Ref<Shop> shop(lobby->GetComponent<Shop>());
+    shop.Get()->OnShopItemConfirmed(item, PriceType::Chip, QuendraService::TransactionOrigin::Shop, false);
+    // The lobby goes before the reply can come in (a destroy at the frame's end could still let it in).
+    Object::DestroyImmediate(lobby->GetGameObject());
+    lobby = nullptr;
+    Frames([&] { return !peer->RequestsTo("api/items/buyitem/").empty(); });
+    // A post made after the purchase was answered: once its reply is in, so is the purchase's.
+    bool answered = false;
+    web->PostData("items/equipitem/", "null", [&](const ResponseResult&) { answered = true; });
+    Frames([&] { return answered; });
+    Frames(5);
+    ASSERT_TRUE(answered);
+    EXPECT_FALSE(shop.Get()) << "the shop goes with the lobby's object";
+    // The reply's wallet, the re-read of the owned items and the reward popup belonged to the lobby that went.
+    EXPECT_EQ(me->Chips, 350);
+    EXPECT_EQ(me->Gold, 20);
 }
 
 TEST_F(InventoryLobbyTest, AnOwnedListWithAnUnknownItemOrANegativeCountIsNotTaken) {

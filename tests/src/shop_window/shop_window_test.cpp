@@ -70,7 +70,7 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     ASSERT_TRUE(StepUntil([&] { return cellOf("AshStriker") == inventory->Cells.front().Get(); }));
     Shot("4-equipped.png");
 
-    lobby->EnterPractice();
+    lobby->GetComponent<LobbyMatchStarter>()->EnterPractice();
     V2KorvelGameManager* gm = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {

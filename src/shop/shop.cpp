@@ -1,26 +1,23 @@
-// The lobby's side of the item economy: buying items with chips or gold, the recharge and currency
-// boxes, the reward popups through the popup queue, the owned-item refresh and the item screens' sprites.
+// The lobby's buy flow: buying items and offers with chips or gold, the shortage notice, the recharge
+// boxes and the owned-item read after a purchase.
+#include "shop/shop.h"
+
 #include <algorithm>
-#include <cctype>
 
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
 #include "frame/panels/message_box_panel.h"
-#include "lobby/lobby_manager.h"
-#include "lobby/popup_queue_manager.h"
-#include "lobby/top_bar.h"
 #include "platform/json/json.h"
-#include "platform/ui/image.h"
-#include "web/player_data.h"
 #include "records/web/buy_item_request.h"
 #include "records/web/buy_item_response.h"
 #include "records/web/buy_offer_request.h"
 #include "records/web/user_data.h"
 #include "records/web/user_item_data.h"
 #include "records/web/web_routes.h"
+#include "shop/shop_host.h"
+#include "web/player_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
-#include "frame/tools/other_extensions.h"
 
 namespace Quendra {
 
@@ -42,17 +39,24 @@ std::string NameOf(const QuendraService::PurchasableItemData& item) {
     return item.ItemData ? L(item.ItemData->Description) : std::string();
 }
 
-SpritePtr At(const std::vector<SpritePtr>& sprites, int index) {
-    if (sprites.empty()) return nullptr;
-    return sprites[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(sprites.size()) - 1))];
-}
-
-SpritePtr SpriteOf(const TexturePtr& texture) { return OtherExtensions::CreateSpriteFromTexture2D(texture); }
-
 } // namespace
 
-void LobbyManager::BuyItem(const QuendraService::PurchasableItemData& item, PriceType priceType,
-                           QuendraService::TransactionOrigin origin, PanelType) {
+TexturePtr ShopHost::GetPriceTexture(PriceType priceType) const {
+    switch (priceType) {
+    case PriceType::Chip: return ChipTexture;
+    case PriceType::Gold: return GoldTexture;
+    case PriceType::Star: return StarTexture;
+    }
+    return nullptr;
+}
+
+void Shop::Bind(ShopHost* host, WebApiConnection* webConnection) {
+    mHost = host;
+    mWebConnection = host ? webConnection : nullptr;
+}
+
+void Shop::BuyItem(const QuendraService::PurchasableItemData& item, PriceType priceType,
+                   QuendraService::TransactionOrigin origin, PanelType) {
     const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
     if (!user || !item.ItemData) return;
     const std::string name = NameOf(item);
@@ -81,39 +85,39 @@ void LobbyManager::BuyItem(const QuendraService::PurchasableItemData& item, Pric
     if (item.Owned && kind == ShopItemType::Charged) titleText = Localization::ToUpper(titleText);
     const std::string text = Localization::Format(L(question), {name, std::to_string(price), currency}) + "\n" +
                              Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
-    Ref<LobbyManager> self(this);
+    Ref<Shop> self(this);
     std::vector<MessageBoxButtonData> buttons;
     buttons.emplace_back(
         L(confirm), nullptr,
         [self, item, priceType, origin] {
-            if (LobbyManager* lobby = self.Get()) lobby->OnShopItemConfirmed(item, priceType, origin, item.Owned);
+            if (Shop* shop = self.Get()) shop->OnShopItemConfirmed(item, priceType, origin, item.Owned);
         },
         ButtonType::Yellow);
     buttons.emplace_back(
         L("ID_Cancel"), nullptr,
         [self, item] {
-            if (LobbyManager* lobby = self.Get()) lobby->OnShopItemCancelled(item);
+            if (Shop* shop = self.Get()) shop->OnShopItemCancelled(item);
         },
         ButtonType::Blue);
-    PlaySound(SoundType::Info, true);
-    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowMessageBox(titleText, text, buttons);
+    mHost->PlaySound(SoundType::Info, true);
+    if (MessageBoxPanel* box = mHost->GetMessageBox()) box->ShowMessageBox(titleText, text, buttons);
 }
 
-void LobbyManager::OnShopItemConfirmed(const QuendraService::PurchasableItemData& item, PriceType priceType,
-                                       QuendraService::TransactionOrigin origin, bool owned) {
+void Shop::OnShopItemConfirmed(const QuendraService::PurchasableItemData& item, PriceType priceType,
+                               QuendraService::TransactionOrigin origin, bool owned) {
     if (!mWebConnection || !item.ItemData) return;
     const QuendraService::BuyItemRequest request(
         item.ItemData->ItemId, item.ItemType ? item.ItemType : item.ItemData->ItemType, priceType, origin);
-    Ref<LobbyManager> self(this);
+    Ref<Shop> self(this);
     mWebConnection->PostData(std::string(Routes::BuyItem), Json::Write(request),
                              [self, item, owned](const ResponseResult& reply) {
-                                 if (LobbyManager* lobby = self.Get()) lobby->BuyItemResponse(reply, item, owned);
+                                 if (Shop* shop = self.Get()) shop->BuyItemResponse(reply, item, owned);
                              });
-    Back();
+    mHost->Back();
 }
 
-void LobbyManager::BuyOffer(const QuendraService::OfferData& offer, QuendraService::TransactionOrigin origin,
-                            std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback) {
+void Shop::BuyOffer(const QuendraService::OfferData& offer, QuendraService::TransactionOrigin origin,
+                    std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback) {
     const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
     if (!user) return;
     const std::string name = L(offer.Description);
@@ -129,80 +133,81 @@ void LobbyManager::BuyOffer(const QuendraService::OfferData& offer, QuendraServi
         balance = user->Chips;
     }
     if (balance < price) {
-        DisableBlocker();
+        mHost->DisableBlocker();
         OnNotEnoughCurrencyForBuyItemInLobby(type, nullptr, name, price);
         return;
     }
     const std::string text = Localization::Format(L("ID_DoYouWantoBuy"), {name, std::to_string(price), currency}) +
                              "\n" + Localization::Format(L("ID_YouHaveCurrency"), {std::to_string(balance), currency});
-    Ref<LobbyManager> self(this);
+    Ref<Shop> self(this);
     std::vector<MessageBoxButtonData> buttons;
     buttons.emplace_back(
         L("ID_Buy"), nullptr,
         [self, offer, origin, callback] {
-            LobbyManager* lobby = self.Get();
-            if (!lobby || !lobby->mWebConnection) return;
+            Shop* shop = self.Get();
+            if (!shop || !shop->mWebConnection || !shop->mHost) return;
             QuendraService::BuyOfferRequest request;
             request.OfferId = offer.OfferId;
             request.TransactionOrigin = origin;
-            lobby->mWebConnection->PostData(std::string(Routes::BuyOffer), Json::Write(request),
-                                            [callback, offer](const ResponseResult& reply) {
-                                                if (callback) callback(reply, offer);
-                                            });
-            lobby->Back();
+            shop->mWebConnection->PostData(std::string(Routes::BuyOffer), Json::Write(request),
+                                           [callback, offer](const ResponseResult& reply) {
+                                               if (callback) callback(reply, offer);
+                                           });
+            shop->mHost->Back();
         },
         ButtonType::Yellow);
     buttons.emplace_back(
         L("ID_Cancel"), nullptr,
         [self] {
-            if (LobbyManager* lobby = self.Get()) {
-                lobby->DisableBlocker();
-                lobby->Back();
+            if (Shop* shop = self.Get(); shop && shop->mHost) {
+                shop->mHost->DisableBlocker();
+                shop->mHost->Back();
             }
         },
         ButtonType::Blue);
-    PlaySound(SoundType::Info, true);
-    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+    mHost->PlaySound(SoundType::Info, true);
+    if (MessageBoxPanel* box = mHost->GetMessageBox())
         box->ShowMessageBox(Localization::Format(L("ID_BuyFor"), {name, currency}), text, buttons);
 }
 
-void LobbyManager::OnShopItemCancelled(const QuendraService::PurchasableItemData&) { Back(); }
+void Shop::OnShopItemCancelled(const QuendraService::PurchasableItemData&) {
+    if (mHost) mHost->Back();
+}
 
-void LobbyManager::BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item,
-                                   bool owned) {
+void Shop::BuyItemResponse(const ResponseResult& reply, const QuendraService::PurchasableItemData& item, bool owned) {
     if (reply.Status != QuendraService::ResponseCode::Success) {
-        Logger::Log("LobbyManager.BuyItemResponse: " + std::string(EnumName(reply.Status)));
+        Logger::Log("Shop.BuyItemResponse: " + std::string(EnumName(reply.Status)));
         return;
     }
     const auto read = Json::Read<QuendraService::BuyItemResponse>(reply.Data);
     if (!read.Ok() || read.Value().FinalChips < 0 || read.Value().FinalGolds < 0) {
-        Logger::LogError("LobbyManager.BuyItemResponse: unreadable purchase reply, the wallet is kept: " +
+        Logger::LogError("Shop.BuyItemResponse: unreadable purchase reply, the wallet is kept: " +
                          (read.Ok() ? std::string("negative balance") : read.Error()));
         return;
     }
     mWebConnection->UpdateUserCurrency(read.Value().FinalChips, read.Value().FinalGolds);
     QuendraService::ItemDetailData detail;
     detail.ItemData = item.ItemData;
-    Ref<LobbyManager> self(this);
+    Ref<Shop> self(this);
     SendGetUserItemsRequest([self, detail, owned] {
-        LobbyManager* lobby = self.Get();
-        if (!lobby) return;
-        lobby->ItemBought.Invoke();
-        lobby->UpdateTopBar();
-        lobby->StartCoroutine(lobby->ShowRewardScreenRoutine(detail, owned));
+        Shop* shop = self.Get();
+        if (!shop || !shop->mHost) return;
+        shop->mHost->ItemBought.Invoke();
+        shop->mHost->UpdateTopBar();
+        shop->StartCoroutine(shop->ShowRewardScreenRoutine(detail, owned));
     });
 }
 
-Routine LobbyManager::ShowRewardScreenRoutine(QuendraService::ItemDetailData detail, bool owned) {
-    while (IsShowHideAnimationActive()) co_await Wait::NextFrame();
+Routine Shop::ShowRewardScreenRoutine(QuendraService::ItemDetailData detail, bool owned) {
+    while (mHost && mHost->IsShowHideAnimationActive()) co_await Wait::NextFrame();
+    if (!mHost) co_return;
     std::optional<std::string> title;
     if (owned) title = "ID_ItemRecharged";
-    ShowRewards({detail}, false, title, nullptr);
+    mHost->ShowRewards({detail}, false, title, nullptr);
 }
 
-void LobbyManager::OnNotEnoughCurrencyForBuyItemInLobby(PriceType priceType,
-                                                        const QuendraService::PurchasableItemData* item,
-                                                        const std::string& itemName, std::int32_t price) {
+void Shop::OnNotEnoughCurrencyForBuyItemInLobby(PriceType priceType, const QuendraService::PurchasableItemData* item,
+                                                const std::string& itemName, std::int32_t price) {
     const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
     if (!user) return;
     const std::string currency = L(priceType == PriceType::Chip ? "ID_Chips" : "ID_Gold");
@@ -217,37 +222,40 @@ void LobbyManager::OnNotEnoughCurrencyForBuyItemInLobby(PriceType priceType,
     GoToNotEnoughCurrencyPopup(message, priceType);
 }
 
-void LobbyManager::GoToNotEnoughCurrencyPopup(const std::string& message, PriceType priceType) {
+void Shop::GoToNotEnoughCurrencyPopup(const std::string& message, PriceType priceType) {
     if (priceType != PriceType::Chip && priceType != PriceType::Gold) return;
-    if (OpenPaymentPopup) OpenPaymentPopup(priceType, message, std::nullopt);
-    else if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+    if (!mHost) return;
+    if (mHost->OpenPaymentPopup) mHost->OpenPaymentPopup(priceType, message, std::nullopt);
+    else if (MessageBoxPanel* box = mHost->GetMessageBox())
         box->ShowMessageBox(L("ID_Error"), message, MessageBoxPanel::ButtonList{});
 }
 
-void LobbyManager::ShowBuyItemMessage(const QuendraService::PurchasableItemData& item,
-                                      QuendraService::TransactionOrigin, PanelType) {
+void Shop::ShowBuyItemMessage(const QuendraService::PurchasableItemData& item, QuendraService::TransactionOrigin,
+                              PanelType) {
+    if (!mHost) return;
     const std::string text =
         Localization::Format(L("ID_DoYouWantRecharge"), {NameOf(item)}) + "\n\n" + L("ID_ChargeInfoLine4");
-    Ref<LobbyManager> self(this);
+    Ref<Shop> self(this);
     std::vector<MessageBoxButtonData> buttons;
     const auto add = [&](PriceType type, std::int32_t price, const TexturePtr& picture) {
         if (price <= 0) return;
         buttons.emplace_back(
             Localization::Format(L("ID_XRecharge"), {std::to_string(price)}), picture,
             [self, item, type] {
-                if (LobbyManager* lobby = self.Get())
-                    lobby->BuyItem(item, type, QuendraService::TransactionOrigin::Inventory, PanelType::Inventory);
+                if (Shop* shop = self.Get())
+                    shop->BuyItem(item, type, QuendraService::TransactionOrigin::Inventory, PanelType::Inventory);
             },
             ButtonType::Yellow);
     };
-    add(PriceType::Chip, item.ChipPrice, ChipTexture);
-    add(PriceType::Gold, item.GoldPrice, GoldTexture);
-    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get()) box->ShowMessageBox(L("ID_Recharge"), text, buttons);
+    add(PriceType::Chip, item.ChipPrice, mHost->GetPriceTexture(PriceType::Chip));
+    add(PriceType::Gold, item.GoldPrice, mHost->GetPriceTexture(PriceType::Gold));
+    if (MessageBoxPanel* box = mHost->GetMessageBox()) box->ShowMessageBox(L("ID_Recharge"), text, buttons);
 }
 
-void LobbyManager::ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item,
-                                           std::function<void(bool)> closeAction) {
-    Ref<LobbyManager> self(this);
+void Shop::ShowRechargeItemMessage(const QuendraService::PurchasableItemData& item,
+                                   std::function<void(bool)> closeAction) {
+    if (!mHost) return;
+    Ref<Shop> self(this);
     std::vector<MessageBoxButtonData> buttons;
     const Guid id = item.ItemData ? item.ItemData->ItemId : Guid();
     const auto add = [&](PriceType type, std::int32_t price, const TexturePtr& picture) {
@@ -255,61 +263,32 @@ void LobbyManager::ShowRechargeItemMessage(const QuendraService::PurchasableItem
         buttons.emplace_back(
             L("ID_UseRecharge"), picture,
             [self, id, type, closeAction] {
-                LobbyManager* lobby = self.Get();
-                if (!lobby) return;
-                if (lobby->AddAutoRechargeRequest) lobby->AddAutoRechargeRequest(id, type);
+                Shop* shop = self.Get();
+                if (!shop || !shop->mHost) return;
+                if (shop->mHost->AddAutoRechargeRequest) shop->mHost->AddAutoRechargeRequest(id, type);
                 if (closeAction) closeAction(true);
-                lobby->Back();
+                shop->mHost->Back();
             },
             ButtonType::Blue);
     };
-    add(PriceType::Chip, item.ChipPrice, ChipTexture);
-    add(PriceType::Gold, item.GoldPrice, GoldTexture);
-    if (Quendra::MessageBoxPanel* box = MessageBoxPanel.Get())
+    add(PriceType::Chip, item.ChipPrice, mHost->GetPriceTexture(PriceType::Chip));
+    add(PriceType::Gold, item.GoldPrice, mHost->GetPriceTexture(PriceType::Gold));
+    if (MessageBoxPanel* box = mHost->GetMessageBox())
         box->ShowMessageBox(L("ID_SelectCurrencyTitle"), L("ID_SelectCurrencyDescription"), L("ID_AutoRecharge"),
-                            AutoRechargeOn, buttons, [closeAction] {
+                            mHost->GetAutoRechargeSprite(true), buttons, [closeAction] {
                                 if (closeAction) closeAction(false);
                             });
 }
 
-void LobbyManager::ShowRewards(const std::vector<QuendraService::ItemDetailData>& rewards, bool highPriority,
-                               std::optional<std::string> title, SpritePtr sprite) {
-    UI::PopupQueueManager* queue = PopupQueue();
-    if (!queue) return;
-    queue->AddToQueue(PanelType::RewardPopup, rewards, title, sprite, highPriority);
-    queue->EngagePopupQueue();
-}
-
-void LobbyManager::ShowVideoRewards(const std::vector<QuendraService::ItemDetailData>& rewards,
-                                    QuendraService::VideoAdType videoAdType, VideoAdAction videoAdWatchedAction,
-                                    VideoAdAction videoAdResponseAction, std::optional<std::string> title,
-                                    SpritePtr sprite) {
-    if (!GetPanel(PanelType::RewardPopup) || !ShowVideoRewardsOnPopup) return;
-    GoToPanel(PanelType::RewardPopup);
-    ShowVideoRewardsOnPopup(rewards, videoAdType, std::move(videoAdWatchedAction), std::move(videoAdResponseAction),
-                            std::move(title), std::move(sprite));
-}
-
-void LobbyManager::OnVideoRewardButtonClicked() {
-    if (ChipPanelVideoRewardClicked) ChipPanelVideoRewardClicked();
-}
-
-void LobbyManager::ShowItemDetail(const QuendraService::ItemDetailData& itemDetailData) {
-    KorvelPanel* popup = GetPanel(PanelType::ItemDetailPopupPanel);
-    if (!popup) return;
-    GoToPanel(PanelType::ItemDetailPopupPanel);
-    popup->ShowPopup(UI::PopupQueueItem(PanelType::ItemDetailPopupPanel, itemDetailData, std::nullopt, nullptr));
-}
-
-void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp, std::function<void()> finished) {
+void Shop::SendGetUserItemsRequest(std::function<void()> followUp, std::function<void()> finished) {
     if (!mWebConnection || WebApiConnection::IsOfflineModeEnabled) return;
-    Ref<LobbyManager> self(this);
+    Ref<Shop> self(this);
     mWebConnection->PostData(
         std::string(Routes::LobbyGetUserItemData), Json::Write(std::string("getuserdata")),
         [self, followUp, finished](const ResponseResult& reply) {
-            LobbyManager* lobby = self.Get();
-            if (!lobby) return;
-            lobby->IsInventoryDirty = false;
+            Shop* shop = self.Get();
+            if (!shop) return;
+            if (shop->mHost) shop->mHost->IsInventoryDirty = false;
             // Runs after the items were taken (or refused), whatever the reply.
             struct Finish {
                 const std::function<void()>& Action;
@@ -322,7 +301,7 @@ void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp, std::
                 return;
             }
             auto read = Json::Read<std::vector<QuendraService::UserItemData>>(reply.Data);
-            const auto user = lobby->mWebConnection->PlayerData ? lobby->mWebConnection->PlayerData->UserData : nullptr;
+            const auto user = shop->mWebConnection->PlayerData ? shop->mWebConnection->PlayerData->UserData : nullptr;
             if (!read.Ok() || !user) {
                 if (!read.Ok()) Logger::LogError("GetUserItemResponse unreadable, the items are kept: " + read.Error());
                 return;
@@ -339,42 +318,6 @@ void LobbyManager::SendGetUserItemsRequest(std::function<void()> followUp, std::
             user->UserItems = items;
             if (followUp) followUp();
         });
-}
-
-void LobbyManager::UpdateTopBar() {
-    if (Quendra::TopBar* bar = TopBar.Get()) {
-        bar->UpdateData();
-        bar->LoadProfilePicture();
-    }
-}
-
-SpritePtr LobbyManager::GetStatBarSprite(int stat) const { return At(Bars, std::clamp(stat / 10, 0, 10)); }
-void LobbyManager::SetStatBars(const std::array<UI::Image*, 4>& bars, const QuendraService::ItemData& item) const {
-    const int stats[] = {item.Power, item.Spin, item.Helper, item.Time};
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        if (bars[i]) bars[i]->SetSprite(GetStatBarSprite(stats[i]));
-}
-
-SpritePtr LobbyManager::GetStatPassiveBarSprite(int stat) const {
-    return At(PassiveBars, std::clamp(stat / 10, 0, 10));
-}
-
-SpritePtr LobbyManager::GetChargeAmountSprite(int charges) const {
-    if (charges <= 14) return At(ChargeSprites, 0);
-    return At(ChargeSprites, charges >= 50 ? 2 : 1);
-}
-
-SpritePtr LobbyManager::GetPriceSprite(PriceType priceType) const {
-    switch (priceType) {
-    case PriceType::Chip: return SpriteOf(ChipTexture);
-    case PriceType::Gold: return SpriteOf(GoldTexture);
-    case PriceType::Star: return SpriteOf(StarTexture);
-    }
-    return nullptr;
-}
-
-SpritePtr LobbyManager::GetRaritySprite(const QuendraService::ItemData* item) const {
-    return At(RaritySprites, item ? static_cast<int>(item->ItemRarity) : 1);
 }
 
 } // namespace Quendra
