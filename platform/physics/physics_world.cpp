@@ -255,6 +255,7 @@ struct PhysicsWorld::Impl {
         bool awake;
     };
     std::vector<SweepBall> sweep;
+    float sweepWidest = 0.0f; // the largest radius in sweep (made with it)
     // The balls' state while a step runs, one tight record each: read from the Bullet bodies when the step
     // begins and again after a substep that went through Bullet, written back (only what changed) before
     // such a substep and when the step ends. Ball-only substeps read and write nothing else of a ball.
@@ -270,6 +271,7 @@ struct PhysicsWorld::Impl {
         float fall = 0.0f; // gravity's acceleration
         float radius = 0.0f, mass = 0.0f, invMass = 0.0f, drag = 0.0f, angularDrag = 0.0f, maxAngular = 0.0f;
         float deactivationTime = 0.0f;
+        float speed = 0.0f; // |v| as TravelRate measured it, for the next substep's plan (v is the same then)
         int activation = ACTIVE_TAG;
         bool awake = true; // activation is an awake one
         bool onCloth = false;
@@ -1259,6 +1261,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
     if (sweep.size() != run.size()) {
         sweep.clear();
         for (uint32_t k = 0; k < run.size(); ++k) sweep.push_back({0, 0, 0, run[k].radius, k, false});
+        sweepWidest = 0.0f;
+        for (const SweepBall& b : sweep) sweepWidest = std::max(sweepWidest, b.r);
     }
     // Raw pointers: the flags written below would otherwise make the compiler reload every vector's bounds.
     SweepBall* const sw = sweep.data();
@@ -1280,8 +1284,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
             sw[y] = sw[y - 1];
         sw[y] = moving;
     }
-    float widest = 0.0f;
-    for (size_t k = 0; k < count; ++k) widest = std::max(widest, sw[k].r);
+    const float widest = sweepWidest;
     for (size_t x = 0; x < count; ++x) {
         const SweepBall& sa = sw[x];
         const float limit = sa.x + sa.r + widest + kBreak;
@@ -1352,7 +1355,7 @@ bool PhysicsWorld::Impl::NeedsBullet() {
     for (const BallState& ball : run) {
         if (!ball.Active()) continue;
         const Vector3 c = ball.p;
-        const float reach = ball.v.Magnitude() * substep + fall + PhysicsSettings::kContactSlop + kBreak;
+        const float reach = ball.speed * substep + fall + PhysicsSettings::kContactSlop + kBreak;
         EnsureNear(ball.body, c, reach);
         const float e = ball.radius + reach;
         for (uint32_t k : ballNear[ball.body].bullet) {
@@ -1398,6 +1401,8 @@ void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
     const bool maySleep = !gDisableDeactivation && gDeactivationTime != 0.0f;
     for (BallState& s : run) {
         const float spin2 = s.w.SqrMagnitude();
+        // A ball asleep and at rest stays as it is (the checks below would change nothing).
+        if (s.activation == ISLAND_SLEEPING && maySleep && spin2 == 0.0f && s.v.SqrMagnitude() == 0.0f) continue;
         if (spin2 > s.maxAngular * s.maxAngular) {
             s.w = s.w * (s.maxAngular / std::sqrt(spin2));
             s.dirty = true;
@@ -1566,9 +1571,9 @@ void PhysicsWorld::Impl::CollectTouching() {
 // just integrated (in radii, into the step's report): one pass over the speeds serves both.
 float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
     float rate = 0.0f, travel = report.MaxTravel;
-    for (const BallState& b : run) {
+    for (BallState& b : run) {
         if (!b.Active()) continue;
-        const float speed = b.v.Magnitude();
+        const float speed = b.speed = b.v.Magnitude();
         travel = std::max(travel, speed * done / b.radius);
         // A ball in the air (dropping into a pocket) gains speed as it falls.
         const float fastest = speed + (b.onCloth ? 0.0f : b.fall * remaining);
