@@ -580,6 +580,10 @@ TexturePtr MainPanel::MissionImageType(const std::string& url, const Ref<UI::Raw
     return shown;
 }
 
+void MainPanel::UnloadMissionTexture(const std::string& url) {
+    if (mWeb) mWeb->UnloadTexture(url, GetInstanceID());
+}
+
 void MainPanel::SetMailboxMarkerActivity(bool isActive) {
     if (GameObject* marker = MailboxMarker.Get()) marker->SetActive(isActive);
 }

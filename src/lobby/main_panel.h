@@ -140,6 +140,8 @@ public:
     // Starts the picture's download into a row's picture, shown once it arrives while the row is on
     // screen; returns what the picture shows now.
     TexturePtr MissionImageType(const std::string& url, const Ref<UI::RawImage>& missionTypeImage);
+    // Frees the mission picture at `url` (a claimed row shows none).
+    void UnloadMissionTexture(const std::string& url);
     void OnUserMissionReplace();
     void SetMailboxMarkerActivity(bool isActive);
     void SetChatMarkerActivity(bool isActive);

@@ -7,6 +7,7 @@
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "progression/progression_popups.h"
 #include "progression/replace_mission_panel.h"
@@ -95,8 +96,17 @@ void KorvelPassMissionScrollItemAdapter::FillRow(MissionItem& row, const PlayerO
     if (UI::Text* text = row.RewardAmount.Get()) text->SetText(std::to_string(mission.RewardValue));
     if (UI::Text* text = row.MissionProgress.Get())
         text->SetText(std::to_string(mission.Progress) + "/" + std::to_string(mission.ProgressGoal));
-    if (row.MissionTypeImage.Get() && !mission.ImageName.empty())
-        mMainPanel->MissionImageType(mMainPanel->GetMissionIconUrl(mission.ImageName), row.MissionTypeImage);
+    if (UI::RawImage* picture = row.MissionTypeImage.Get(); picture && !mission.ImageName.empty()) {
+        const std::string url = mMainPanel->GetMissionIconUrl(mission.ImageName);
+        // A claimed row lets its picture go; a row that shows another mission later loads that one's.
+        if (mission.State == ObjectiveState::Claimed) {
+            mMainPanel->UnloadMissionTexture(url);
+            picture->SetTexture(nullptr);
+            picture->SetEnabled(false);
+        } else {
+            mMainPanel->MissionImageType(url, row.MissionTypeImage);
+        }
+    }
     if (mission.State == ObjectiveState::Replaced) return;
     const bool claimed = mission.State == ObjectiveState::Claimed;
     SetActive(row.Claimed, claimed);

@@ -767,6 +767,10 @@ void WebApiConnection::DownloadTexture(const std::string& url, int instanceId,
     Assets().DownloadTexture(url, instanceId, std::move(defaultTexture), std::move(handler), cache);
 }
 
+void WebApiConnection::UnloadTexture(const std::string& url, int instanceId) {
+    Assets().UnloadTexture(url, instanceId);
+}
+
 void WebApiConnection::DownloadFlagTexture(FlagType type, const std::string& location, int instanceId, bool flagShown,
                                            std::function<void(const std::shared_ptr<Texture>&)> handler) {
     std::string folder;

@@ -292,6 +292,8 @@ public:
     void DownloadTexture(const std::string& url, int instanceId,
                          std::function<void(const std::shared_ptr<Texture>&)> handler, bool cache,
                          std::shared_ptr<Texture> defaultTexture);
+    // Lets the object `instanceId` go of the picture at `url` (the memory cache drops it with its last holder).
+    void UnloadTexture(const std::string& url, int instanceId);
     enum class FlagType { Undefined = 0, Circle = 1, Square = 2 };
     // A country flag from the content host ("images/flags/<kind>/<location>.png"), cached on disk; the
     // kind's fallback picture when the flag is hidden, the location empty or the download fails.

@@ -203,6 +203,15 @@ TEST_F(LobbyHomeWindow, AClaimFliesItsStarsIntoTheRowAndTheCounterEndsAtTheServi
         return !rows.empty() && rows.back().Id == mission.Id &&
                rows.back().State == QuendraService::ObjectiveState::Claimed;
     })) << "the fresh list ends with the claimed mission";
+    const std::string claimedRow = "MissionRow0" + std::to_string(main->MissionsData().size() - 1);
+    auto* claimedPicture = GameObject::Find(claimedRow)
+                               ->GetTransform()
+                               ->Find("MissionTypeImage")
+                               ->GetGameObject()
+                               ->GetComponent<UI::RawImage>();
+    ASSERT_TRUE(StepUntil([&] { return claimedPicture->GetTexture() == nullptr; }))
+        << "the claimed row lets its picture go";
+    EXPECT_FALSE(claimedPicture->Enabled());
     Settle();
     Shot("lobby-home-mission-claimed.png");
 }
