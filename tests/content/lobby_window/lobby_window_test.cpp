@@ -217,14 +217,20 @@ struct LobbyWindow : ::testing::Test {
         TutorialManager& tutorial = TutorialManager::Instance();
         if (!StepUntil([&] { return tutorial.IsTutorialActive(1, 1); })) return false;
         Click("SkipAllButton");
-        // Skipping the first module opens the rookie pack it promised (once a run); the player claims it.
-        if (KorvelPanel* pack = Lobby()->CurrentPanel(); pack && pack->PanelType == PanelType::RookiePackPanel) {
-            if (!StepUntil([&] { return !Lobby()->IsShowHideAnimationActive(); })) return false;
-            Click("RookieClaimButton");
-        }
+        // Skipping the first module opens the rookie pack it promised (once a run), at once or when the main
+        // page shows again; the player claims it whenever it comes.
         return StepUntil([&] {
-            return !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
-                                           QuendraService::TutorialState::Module5);
+            LobbyManager* lobby = Lobby();
+            const KorvelPanel* current = lobby ? lobby->CurrentPanel() : nullptr;
+            if (current && current->PanelType == PanelType::RookiePackPanel) {
+                if (GameObject* claim = GameObject::Find("RookieClaimButton");
+                    claim && !lobby->IsShowHideAnimationActive())
+                    ClickObject(claim);
+                return false;
+            }
+            const bool packPending = tutorial.RookiePackNeedsToSee && !RookiePackPanel::RookiePackSeen;
+            return !packPending && !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
+                                                           QuendraService::TutorialState::Module5);
         });
     }
     // A signed-in player's session, as the login leaves it: a 40-rank season at rank 8 and three
@@ -484,12 +490,14 @@ TEST_F(SettingsLobbyWindow, TheAccountTabCopiesOpensLinksAsksBeforeOfflineAndLog
     SceneManager::RegisterScene(0, "Loading", [&loginLoads](Scene) { ++loginLoads; });
     ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
     ASSERT_TRUE(SkipTheTour());
-    Step(30);
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("SettingsButton") != nullptr; }));
     Click("SettingsButton");
-    Step(60);
-    ASSERT_NE(dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel()), nullptr);
+    ASSERT_TRUE(StepUntil([&] {
+        return dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel()) != nullptr &&
+               !Lobby()->IsShowHideAnimationActive();
+    }));
     Click("Tab_ID_Account");
-    Step(30);
+    ASSERT_TRUE(StepUntil([] { return GameObject::Find("WebsiteButton") != nullptr; }));
     Shot("account-tab.png");
 
     Click("WebsiteButton");
