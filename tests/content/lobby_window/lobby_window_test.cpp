@@ -508,14 +508,16 @@ TEST_F(SettingsLobbyWindow, TheAccountTabCopiesOpensLinksAsksBeforeOfflineAndLog
     EXPECT_EQ(Clipboard::GetText(), web->PlayerData->UserData->UserId);
 
     Click("PlayOfflineButton");
-    Step(40);
-    Shot("offline-question.png");
     MessageBoxPanel* box = Lobby()->MessageBoxPanel.Get();
     ASSERT_TRUE(box && box->GetButton(1));
+    ASSERT_TRUE(StepUntil([&] { return box->IsVisible && !Lobby()->IsShowHideAnimationActive(); }));
+    Shot("offline-question.png");
     ClickObject(box->GetButton(1)->GetGameObject());
-    Step(40);
+    ASSERT_TRUE(StepUntil([&] {
+        return dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel()) != nullptr &&
+               !Lobby()->IsShowHideAnimationActive();
+    })) << "the box closes over the settings page";
     EXPECT_FALSE(WebApiConnection::IsOfflineModeEnabled) << "staying online";
-    EXPECT_NE(dynamic_cast<SettingsPanel*>(Lobby()->CurrentPanel()), nullptr);
 
     // The provider the loading screen saves after a login, from which a start logs in by itself.
     web->SaveLoginProviderToPrefs(QuendraService::LoginProvider::Guest);
