@@ -22,11 +22,11 @@ Engine* gCurrent = nullptr;
 std::vector<const Engine*> gLive;
 std::uint64_t gNextSerial = 1;
 bool gReportingNoEngine = false;
+// An object made with no engine current is reported once until an engine is current again.
+bool gReportedObjectWithoutEngine = false;
 
 // Tolerance for "has this time come": frame deltas summed in doubles land a hair short of round deadlines.
 constexpr double kTimeEpsilon = 1e-6;
-
-bool Alive(ObjectId id) { return ObjectRegistry::Resolve(id) != nullptr; }
 
 void CollectSubtree(GameObject* go, std::vector<GameObject*>& out) {
     out.push_back(go);
@@ -70,17 +70,22 @@ Engine::~Engine() {
     mStates.clear();
 }
 
-Engine& Engine::Current() {
-    if (gCurrent) return *gCurrent;
+Engine& Engine::Detached() {
     // Leaked: it must outlive every static that may still ask at exit.
     static Engine* const detached = new Engine(DetachedTag{});
+    return *detached;
+}
+
+Engine& Engine::Current() {
+    if (gCurrent) return *gCurrent;
+    Engine& detached = Detached();
     if (!gReportingNoEngine) {
         // A log sink that asks for the time must not report again (nor deadlock on the log).
         gReportingNoEngine = true;
         Debug::LogError("Engine::Current: no engine is set; set one with Engine::SetCurrent or an EngineScope");
         gReportingNoEngine = false;
     }
-    return *detached;
+    return detached;
 }
 
 Engine* Engine::TryCurrent() { return gCurrent; }
@@ -88,6 +93,25 @@ Engine* Engine::TryCurrent() { return gCurrent; }
 void Engine::SetCurrent(Engine* engine) {
     if (engine && engine->mDetached) engine = nullptr;
     gCurrent = engine;
+    if (engine) gReportedObjectWithoutEngine = false;
+}
+
+ObjectRegistry& Engine::TableForNewObject() {
+    if (gCurrent) return gCurrent->mObjects;
+    if (!gReportedObjectWithoutEngine) {
+        gReportedObjectWithoutEngine = true;
+        Debug::LogError(
+            "Object made with no engine set: it belongs to no running engine; set one with "
+            "Engine::SetCurrent or an EngineScope first");
+    }
+    return Detached().mObjects;
+}
+
+bool Engine::Owns(const Object* object, const char* what) const {
+    if (!object || Alive(object->Id())) return object != nullptr;
+    if (ObjectRegistry::Resolve(object->Id()))
+        Debug::LogError(std::string(what) + ": '" + object->Name() + "' belongs to another engine; ignored");
+    return false;
 }
 
 bool Engine::IsAlive(const Engine* engine, std::uint64_t serial) {
@@ -192,7 +216,7 @@ void Engine::RunStarts() {
         batch.swap(mPendingStart);
         for (ObjectId id : batch) {
             if (mShutDown) return;
-            auto* b = dynamic_cast<Behaviour*>(ObjectRegistry::Resolve(id));
+            auto* b = dynamic_cast<Behaviour*>(mObjects.Find(id));
             if (!b || b->mStarted) continue;
             b->mStartQueued = false;
             if (!b->mEnabledActive || b->mDestroyPending || b->mGameObject->mDestroyPending) continue;
@@ -348,7 +372,7 @@ void Engine::Deactivate(GameObject* go) {
     std::vector<ObjectId> children;
     for (Transform* child : go->mTransform->mChildren) children.push_back(child->mGameObject->Id());
     for (ObjectId id : children)
-        if (auto* child = static_cast<GameObject*>(ObjectRegistry::Resolve(id)))
+        if (auto* child = static_cast<GameObject*>(mObjects.Find(id)))
             if (child->mTransform->mParent == go->mTransform) Deactivate(child);
 }
 
@@ -362,7 +386,7 @@ void Engine::MarkActive(GameObject* go, std::vector<ObjectId>& activated) {
 void Engine::DeliverActivation(const std::vector<ObjectId>& activated) {
     // Every object is active before the first Awake, so a search from any of them sees all the others.
     for (ObjectId id : activated) {
-        auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+        auto* go = static_cast<GameObject*>(mObjects.Find(id));
         for (std::size_t i = 0; go && go->mActiveInHierarchy && i < go->mComponents.size(); ++i) {
             RefreshComponent(go->mComponents[i].get());
             if (!Alive(id)) break;
@@ -398,12 +422,12 @@ void Engine::OnComponentAttached(Component* component) {
 
 void Engine::RetireComponent(std::unique_ptr<Component> component) {
     component->mTornDown = true;
-    ObjectRegistry::Unregister(component->Id());
+    ObjectRegistry::Release(component->Id());
     mGraveyard.push_back(std::move(component));
 }
 
 void Engine::RequestDestroy(Object* object, float delaySeconds) {
-    if (!object || !Alive(object->Id())) return;
+    if (!Owns(object, "Destroy")) return;
     if (delaySeconds > 0.0f && std::isfinite(delaySeconds)) {
         mPendingDestroy.push_back({object->Id(), mClock.time + delaySeconds});
         return;
@@ -437,13 +461,13 @@ void Engine::RunDeferredDestroys() {
         const PendingDestroy pending = mPendingDestroy[i];
         if (pending.due > now) continue;
         mPendingDestroy[i].id = ObjectId{};
-        if (Object* object = ObjectRegistry::Resolve(pending.id)) DestroyNow(object);
+        if (Object* object = mObjects.Find(pending.id)) DestroyNow(object);
     }
-    std::erase_if(mPendingDestroy, [](const PendingDestroy& p) { return p.id.IsNull() || !Alive(p.id); });
+    std::erase_if(mPendingDestroy, [this](const PendingDestroy& p) { return p.id.IsNull() || !Alive(p.id); });
 }
 
 void Engine::DestroyNow(Object* object) {
-    if (!object || !Alive(object->Id())) return;
+    if (!Owns(object, "DestroyImmediate")) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) TearDown(go);
     else if (auto* c = dynamic_cast<Component*>(object)) TearDownComponent(c);
 }
@@ -461,7 +485,7 @@ void Engine::TearDown(GameObject* go) {
     go->mTornDown = true;
     RefreshActiveState(go);
     for (ObjectId id : ids) {
-        auto* node = static_cast<GameObject*>(ObjectRegistry::Resolve(id));
+        auto* node = static_cast<GameObject*>(mObjects.Find(id));
         if (!node) continue;
         node->mTornDown = true;
         for (std::size_t i = 0; i < node->mComponents.size(); ++i) {
@@ -493,9 +517,9 @@ void Engine::FreeGameObject(GameObject* go) {
     for (auto& c : go->mComponents) {
         c->mTornDown = true;
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(b);
-        ObjectRegistry::Unregister(c->Id());
+        ObjectRegistry::Release(c->Id());
     }
-    ObjectRegistry::Unregister(go->Id());
+    ObjectRegistry::Release(go->Id());
     std::unique_ptr<GameObject>& slot = mGameObjects[go->mEngineIndex];
     if (slot.get() == go) {
         mGraveyard.push_back(std::move(slot));
@@ -533,6 +557,7 @@ void Engine::TearDownComponent(Component* c) {
 }
 
 void Engine::MarkKeepAcrossLoads(Object* object) {
+    if (!Owns(object, "DontDestroyOnLoad")) return;
     GameObject* go = dynamic_cast<GameObject*>(object);
     if (!go)
         if (auto* c = dynamic_cast<Component*>(object)) go = c->mGameObject;
@@ -722,7 +747,7 @@ std::vector<ObjectId> Engine::BuildSuspended(int sceneHandle, const std::functio
 void Engine::WakeBuilt(const std::vector<ObjectId>& built) {
     std::vector<ObjectId> activated;
     for (ObjectId id : built)
-        if (auto* go = static_cast<GameObject*>(ObjectRegistry::Resolve(id))) MarkActive(go, activated);
+        if (auto* go = static_cast<GameObject*>(mObjects.Find(id))) MarkActive(go, activated);
     DeliverActivation(activated);
 }
 

@@ -55,6 +55,12 @@ public:
     static bool IsAlive(const Engine* engine, std::uint64_t serial);
     // Unique among the engines of a run.
     std::uint64_t Serial() const { return mSerial; }
+    // The table of this engine's objects: an object of another engine is not found here.
+    const ObjectRegistry& Objects() const { return mObjects; }
+    // The table a new object joins: the current engine's. With none current that is a programmer error,
+    // logged once until an engine is current again; the object then joins the detached engine's table,
+    // where it lives and resolves as usual but no engine runs it.
+    static ObjectRegistry& TableForNewObject();
 
     // The engine's instance of a module's state, made on first use and freed after the engine's objects.
     template <class T>
@@ -179,6 +185,11 @@ public:
 private:
     struct DetachedTag {};
     explicit Engine(DetachedTag);
+    static Engine& Detached();
+    // Whether `object` is one of this engine's live objects; another engine's is refused with a logged
+    // error naming `what`.
+    bool Owns(const Object* object, const char* what) const;
+    bool Alive(ObjectId id) const { return mObjects.Find(id) != nullptr; }
     struct ModuleState {
         virtual ~ModuleState() = default;
     };
@@ -242,6 +253,8 @@ private:
     void ReportApplicationState(bool& state, bool value, void (Behaviour::*hook)(bool), const char* what,
                                 Event<bool>& changed);
 
+    // First: the objects' table outlives everything below that may still hold objects.
+    ObjectRegistry mObjects;
     EngineSettings mSettings;
     Clock mClock;
     std::unique_ptr<RoutineScheduler> mRoutines;

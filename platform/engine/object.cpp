@@ -6,19 +6,17 @@
 
 namespace Quendra {
 
-namespace {
-int gNextInstanceId = 1;
-} // namespace
+Object::Object(std::string name) : mName(std::move(name)) { Enter(); }
 
-Object::Object(std::string name) : mInstanceId(gNextInstanceId++), mName(std::move(name)) {
-    mId = ObjectRegistry::Register(this);
+Object::Object(const Object& other) : mName(other.mName), mHideFlags(other.mHideFlags) { Enter(); }
+
+Object::~Object() { ObjectRegistry::Release(mId); }
+
+void Object::Enter() {
+    ObjectRegistry& table = Engine::TableForNewObject();
+    mId = table.Register(this);
+    mInstanceId = table.NextInstanceId();
 }
-
-Object::Object(const Object& other) : mInstanceId(gNextInstanceId++), mName(other.mName), mHideFlags(other.mHideFlags) {
-    mId = ObjectRegistry::Register(this);
-}
-
-Object::~Object() { ObjectRegistry::Unregister(mId); }
 
 void Object::Destroy(Object* object, float delaySeconds) { Engine::Current().RequestDestroy(object, delaySeconds); }
 

@@ -18,8 +18,9 @@ class Transform;
 struct ObjectTemplate;
 
 // Base of every engine object: identity (instance id, name, table id for Ref<T>) and the static
-// operations that create, find and destroy objects. Objects are owned by the engine; user code holds raw
-// pointers for the current call and Ref<T> across frames. Main thread only.
+// operations that create, find and destroy objects. Objects belong to the engine current when they are
+// made (its table gives them their ids); user code holds raw pointers for the current call and Ref<T>
+// across frames. Main thread only.
 class Object {
 public:
     // Where an instantiated copy goes: under `parent` (or a scene root), keeping the original's local
@@ -35,7 +36,8 @@ public:
     virtual ~Object();
     Object& operator=(const Object&) = delete;
 
-    // Unique within the run and stable for the object's life.
+    // Unique among its engine's objects for the engine's life (from 1, in creation order) and stable
+    // for the object's life.
     int GetInstanceID() const { return mInstanceId; }
     // A component's name is its game object's name.
     virtual const std::string& Name() const { return mName; }
@@ -126,9 +128,11 @@ private:
     static GameObject* InstantiateCopy(const GameObject& original, const Placement& placement);
     static GameObject* InstantiateTemplate(const ObjectTemplate& source, const Placement& placement);
     static Component* InstantiateOwnerOf(const Component& original, const Placement& placement);
+    // Takes a slot and an instance id in the table of the engine the object is made in.
+    void Enter();
 
     ObjectId mId;
-    int mInstanceId;
+    int mInstanceId = 0;
     std::string mName;
     HideFlags mHideFlags = HideFlags::None;
 };

@@ -5,34 +5,50 @@
 
 namespace Quendra {
 
-class Object;
-
-// The process-wide table of live objects behind Ref<T>. A slot's generation is bumped when its object
-// goes, so old ids stop resolving; slots are reused, generations never repeat within a slot. Main thread.
+// One engine's table of live objects behind Ref<T>, and the counter of its instance ids. Its slots come
+// in blocks that outlive it: when the engine goes they are cleared and kept for the next table, so a
+// reference into a gone engine reads a free (or reused, differently stamped) slot and resolves to
+// nothing. Main thread.
 class ObjectRegistry {
 public:
-    static ObjectId Register(Object* object);
-    static void Unregister(ObjectId id);
+    ObjectRegistry() = default;
+    ~ObjectRegistry();
+    ObjectRegistry(const ObjectRegistry&) = delete;
+    ObjectRegistry& operator=(const ObjectRegistry&) = delete;
 
-    // The live object with this id, or nullptr once it has been destroyed.
-    static Object* Resolve(ObjectId id) {
-        if (id.generation == 0 || id.index >= sSlots.size()) return nullptr;
-        const Slot& slot = sSlots[id.index];
-        return slot.generation == id.generation ? slot.object : nullptr;
+    ObjectId Register(Object* object);
+    // Frees the slot of `id` when it is this table's live object; other ids are left alone.
+    void Unregister(ObjectId id);
+    // The next instance id of this table's objects (from 1).
+    int NextInstanceId() { return mNextInstanceId++; }
+
+    // This table's live object with this id, or nullptr (destroyed, or another engine's).
+    Object* Find(ObjectId id) const {
+        const ObjectSlot* slot = id.slot;
+        return slot && slot->stamp == id.generation && slot->owner == this ? slot->object : nullptr;
     }
-
     // Number of live objects (for leak checks in tests and status lines).
-    static std::size_t LiveCount() { return sLive; }
+    std::size_t LiveCount() const { return mLive; }
+
+    // The live object with this id in whichever engine holds it; nullptr once it or its engine is gone.
+    static Object* Resolve(ObjectId id) {
+        const ObjectSlot* slot = id.slot;
+        return slot && slot->stamp == id.generation ? slot->object : nullptr;
+    }
+    // Unregisters `id` from its own table, if it is still a live object there.
+    static void Release(ObjectId id);
 
 private:
-    struct Slot {
-        Object* object = nullptr;
-        std::uint32_t generation = 1;
-    };
+    struct Block;
 
-    static inline std::vector<Slot> sSlots;
-    static inline std::vector<std::uint32_t> sFree;
-    static inline std::size_t sLive = 0;
+    std::vector<Block*> mBlocks;
+    std::vector<ObjectSlot*> mFree;
+    std::size_t mLive = 0;
+    int mNextInstanceId = 1;
+
+    // Blocks of gone tables, cleared, for the next table that needs one.
+    static Block* sSpareBlocks;
+    static std::uint64_t sNextStamp;
 };
 
 } // namespace Quendra

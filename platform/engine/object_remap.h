@@ -31,7 +31,8 @@ public:
     }
 
 private:
-    static std::uint64_t Key(ObjectId id) { return (std::uint64_t(id.index) << 32) | id.generation; }
+    // Stamps are unique for the run, so the stamp alone names the object.
+    static std::uint64_t Key(ObjectId id) { return id.generation; }
     std::unordered_map<std::uint64_t, Object*> mMap;
 };
 

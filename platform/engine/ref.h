@@ -8,7 +8,8 @@ namespace Quendra {
 
 // A generation-checked handle to an engine object (a GameObject or a component). It tests false once the
 // object is destroyed, so it is the way to keep a reference across frames; raw pointers are for the
-// current call only. Copyable, cheap (two integers). Main thread.
+// current call only. It resolves through its object's own engine, whichever is current, and to nothing once
+// that engine is gone. Copyable, cheap (a 16-byte id). Main thread.
 template <class T>
 class Ref {
 public:

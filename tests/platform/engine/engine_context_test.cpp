@@ -2,6 +2,7 @@
 #include "platform/core/console.h"
 #include "engine_fixture.h"
 #include "platform/engine/engine_scope.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -89,6 +90,90 @@ TEST(EngineContextTest, ScopeDoesNotRestoreAnEngineThatWentMeanwhile) {
     EXPECT_EQ(Engine::TryCurrent(), nullptr);
     inner.reset();
     EXPECT_TRUE(log.errors.empty());
+}
+
+class Plain : public Behaviour {};
+
+TEST(EngineContextTest, TwoEnginesKeepTheirObjectTablesApart) {
+    LogCapture log;
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    Ref<Plain> ofFirst, ofSecond;
+    {
+        EngineScope scope(*first);
+        ofFirst = GameObject::Create("Held")->AddComponent<Plain>();
+    }
+    // A component never attached outlives its engine.
+    std::unique_ptr<Plain> loose;
+    {
+        EngineScope scope(*second);
+        ofSecond = GameObject::Create("Held")->AddComponent<Plain>();
+        loose = std::make_unique<Plain>();
+    }
+    const Ref<Plain> toLoose(loose.get());
+    // Each engine numbers its own objects, and finds only its own.
+    EXPECT_EQ(ofFirst->GetGameObject()->GetInstanceID(), ofSecond->GetGameObject()->GetInstanceID());
+    EXPECT_EQ(first->Objects().Find(ofFirst.Id()), ofFirst.Get());
+    EXPECT_EQ(second->Objects().Find(ofFirst.Id()), nullptr);
+    EXPECT_EQ(first->Objects().Find(ofSecond.Id()), nullptr);
+    EXPECT_NE(ofFirst, ofSecond);
+    const std::size_t firstLive = first->Objects().LiveCount();
+    {
+        // The other engine neither finds nor destroys the first one's objects.
+        EngineScope scope(*second);
+        EXPECT_EQ(GameObject::Find("Held"), ofSecond->GetGameObject());
+        Object::Destroy(ofFirst->GetGameObject());
+        Object::DestroyImmediate(ofFirst.Get());
+        second->Step(0.02);
+        ASSERT_EQ(log.errors.size(), 2u);
+        EXPECT_NE(log.errors.front().find("belongs to another engine"), std::string::npos);
+        log.errors.clear();
+    }
+    EXPECT_TRUE(ofFirst);
+
+    const ObjectId goneId = ofSecond.Id();
+    EXPECT_TRUE(toLoose);
+    second.reset();
+    EXPECT_FALSE(ofSecond);
+    EXPECT_FALSE(toLoose);
+    EXPECT_EQ(ofFirst->Name(), "Held");
+    EXPECT_EQ(first->Objects().LiveCount(), firstLive);
+    // A later engine reuses the gone one's slots with new stamps: the old reference stays empty.
+    auto third = std::make_unique<Engine>();
+    {
+        EngineScope scope(*third);
+        for (int i = 0; i < 8; ++i) GameObject::Create("Later")->AddComponent<Plain>();
+        EXPECT_EQ(ObjectRegistry::Resolve(goneId), nullptr);
+        EXPECT_EQ(third->Objects().Find(goneId), nullptr);
+    }
+    EXPECT_FALSE(ofSecond);
+    EXPECT_FALSE(toLoose);
+    loose.reset();
+    EXPECT_EQ(third->Objects().LiveCount(), 8u * 3u);
+    first->Step(0.02);
+    EXPECT_TRUE(ofFirst);
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST(EngineContextTest, ObjectsMadeWithNoEngineAreLoggedOnceAndStillResolve) {
+    LogCapture log;
+    ASSERT_EQ(Engine::TryCurrent(), nullptr);
+    auto one = std::make_unique<Plain>();
+    auto two = std::make_unique<Plain>();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors.front().find("no engine set"), std::string::npos);
+    Ref<Plain> ref(two.get());
+    EXPECT_EQ(ref.Get(), two.get());
+    EXPECT_NE(one->Id(), two->Id());
+    two.reset();
+    EXPECT_FALSE(ref);
+    {
+        // Reported again once an engine has been current in between.
+        Engine engine;
+        EngineScope scope(engine);
+    }
+    auto three = std::make_unique<Plain>();
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 class Quitter : public Behaviour {
