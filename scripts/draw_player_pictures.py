@@ -142,12 +142,16 @@ ITEM_CLASSES = {1: "CueStick", 2: "Glove", 3: "Glass", 4: "Chalk", 5: "Watch", 7
 # content/visuals/cue_styles.cpp: whether the butt shows the wood grain, and the cue's special effect.
 CUE_MODELS = {"Hardwood": (True, "None"), "AshStriker": (True, "None"), "MaplePro": (True, "Aura"),
               "VoltCue": (False, "EnergyBlade"), "EbonyLegend": (False, "Fire")}
+# Cues outside the catalogue that players still carry (the generated computer opponents' cue), with the look
+# of a catalogue cue; the game draws any other name as the first style too.
+OTHER_CUES = {"Dastrow": "Hardwood"}
 
 
 def cue_model(model):
     """A cue's model data in the form of content/visuals/cue_profile.h: its sections from the tip back."""
-    tip, shaft, joint, butt = items.CUE_STYLES[model]
-    grain, special = CUE_MODELS[model]
+    look = OTHER_CUES.get(model, model)
+    tip, shaft, joint, butt = items.CUE_STYLES[look]
+    grain, special = CUE_MODELS[look]
     t, b = 0.0045, 0.0105
     ferrule, bumper = items.from_bytes(240, 238, 230), items.from_bytes(15, 15, 15)
     sections = [("Tip", 0.0, 0.006, t, t, tip, 0.1, False),
@@ -180,7 +184,7 @@ def main():
         pictures = sorted(by_class.get(number, set()))
         assets = [(p, "Image", items.png(items.squared(items.item_picture(p)))) for p in pictures]
         write(os.path.join(sprites, name.lower()), bundle(name.lower(), assets))
-    for model in sorted(items.CUE_STYLES):
+    for model in sorted(list(items.CUE_STYLES) + list(OTHER_CUES)):
         assets = [(model + ".model", "Text", json.dumps(cue_model(model), sort_keys=True).encode("utf-8")),
                   (model, "Image", items.png(items.squared(items.item_picture(model))))]
         write(os.path.join(HOST, "assetbundles", "android", "cuesticks", model.lower()), bundle(model.lower(), assets))
