@@ -4,7 +4,8 @@
 - images/profiles/: the default pictures the service hands each account (one chosen by the account's id);
 - images/flags/circle/ and images/flags/square/: the country flags a player's profile names;
 - assetbundles/android/shopitemsprites/<item class>: the shop pictures of every item of that class;
-- assetbundles/android/cuesticks/<cue>: a cue's model data (its colours) and picture;
+- assetbundles/android/cuesticks/<cue>: a cue's model data (the sections of its stick, their sizes and
+  colours, and its special effect) and picture;
 - updatedrooms/Standalone/pubmobile: the pub room's look and its wall pictures.
 
 A bundle is the game's checked form (src/frame/assets/asset_bundle.h): a JSON manifest of named assets, each
@@ -138,6 +139,33 @@ def bundle(name, assets):
 ITEM_CLASSES = {1: "CueStick", 2: "Glove", 3: "Glass", 4: "Chalk", 5: "Watch", 7: "Booster", 8: "Ticket", 9: "Chest"}
 
 
+# content/visuals/cue_styles.cpp: whether the butt shows the wood grain, and the cue's special effect.
+CUE_MODELS = {"Hardwood": (True, "None"), "AshStriker": (True, "None"), "MaplePro": (True, "Aura"),
+              "VoltCue": (False, "EnergyBlade"), "EbonyLegend": (False, "Fire")}
+# Cues outside the catalogue that players still carry (the generated computer opponents' cue), with the look
+# of a catalogue cue; the game draws any other name as the first style too.
+OTHER_CUES = {"Dastrow": "Hardwood"}
+
+
+def cue_model(model):
+    """A cue's model data in the form of content/visuals/cue_profile.h: its sections from the tip back."""
+    look = OTHER_CUES.get(model, model)
+    tip, shaft, joint, butt = items.CUE_STYLES[look]
+    grain, special = CUE_MODELS[look]
+    t, b = 0.0045, 0.0105
+    ferrule, bumper = items.from_bytes(240, 238, 230), items.from_bytes(15, 15, 15)
+    sections = [("Tip", 0.0, 0.006, t, t, tip, 0.1, False),
+                ("Ferrule", 0.006, 0.025, t, t * 1.02, ferrule, 0.6, False),
+                ("Shaft", 0.025, 0.5, t * 1.02, b * 0.8, shaft, 0.4, True),
+                ("Joint", 0.5, 0.52, b * 0.8, b * 0.82, joint, 0.9, False),
+                ("Butt", 0.52, 0.985, b * 0.82, b, butt, 0.7, grain),
+                ("Bumper", 0.985, 1.0, b, b * 0.9, bumper, 0.2, False)]
+    return {"Kind": "CueStickModel", "Special": special,
+            "Sections": [{"Name": n, "From": f, "To": e, "FrontRadius": round(r0, 7), "BackRadius": round(r1, 7),
+                          "Colour": [round(c, 6) for c in colour[:3]], "Gloss": g, "Grain": grain_}
+                         for n, f, e, r0, r1, colour, g, grain_ in sections]}
+
+
 def main():
     for i, (background, figure) in enumerate(AVATARS):
         write(os.path.join(IMAGES, "profiles", "avatar_%d.png" % i), items.png(avatar(128, background, figure)))
@@ -156,13 +184,12 @@ def main():
         pictures = sorted(by_class.get(number, set()))
         assets = [(p, "Image", items.png(items.squared(items.item_picture(p)))) for p in pictures]
         write(os.path.join(sprites, name.lower()), bundle(name.lower(), assets))
-    for model, (tip, shaft, joint, butt) in sorted(items.CUE_STYLES.items()):
-        data = {k: [round(c, 6) for c in v[:3]] for k, v in (("Tip", tip), ("Shaft", shaft), ("Joint", joint),
-                                                            ("Butt", butt))}
-        assets = [(model + ".model", "Text", json.dumps(data, sort_keys=True).encode("utf-8")),
+    for model in sorted(list(items.CUE_STYLES) + list(OTHER_CUES)):
+        assets = [(model + ".model", "Text", json.dumps(cue_model(model), sort_keys=True).encode("utf-8")),
                   (model, "Image", items.png(items.squared(items.item_picture(model))))]
         write(os.path.join(HOST, "assetbundles", "android", "cuesticks", model.lower()), bundle(model.lower(), assets))
-    room = {"Wall": [0.36, 0.22, 0.14], "Floor": [0.2, 0.12, 0.08], "Light": [1.0, 0.86, 0.62]}
+    room = {"Wall": [0.36, 0.22, 0.14], "Floor": [0.2, 0.12, 0.08], "Light": [1.0, 0.86, 0.62],
+            "Accent": [1.0, 0.55, 0.2]}
     pictures = [(n, "Image", open(os.path.join(IMAGES, n), "rb").read())
                 for n in ("tessamTvLeague.jpg", "tessamTvMatch.jpg", "tessamTvSunset.jpg")]
     write(os.path.join(HOST, "updatedrooms", "Standalone", "pubmobile"),

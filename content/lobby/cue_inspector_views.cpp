@@ -1,7 +1,7 @@
 #include "content/lobby/cue_inspector_views.h"
 
-#include <algorithm>
-#include <cctype>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "content/lobby/lobby_widgets.h"
@@ -72,12 +72,6 @@ void BuildScene() {
     root->SetActive(true);
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 LobbyManager* LobbyOf() {
     GameObject* canvas = GameObject::Find("LobbyCanvas");
     return canvas ? canvas->GetComponent<LobbyManager>() : nullptr;
@@ -96,12 +90,8 @@ RawImage* ViewPicture(RectTransform* parent, Vector2 anchor, Vector2 position, V
 void CueInspectorViews::RegisterScenes() {
     SceneManager::RegisterScene(kInspectorSceneIndex, CueInspectPanel::SceneName, [](Scene) { BuildScene(); });
     SceneManager::RegisterScene(kDetailSceneIndex, KorvelPassItemDetail::CueDetailScene, [](Scene) { BuildScene(); });
-    // The inspection page asks by the lower-case asset name; the catalogue's cues answer to either case.
-    CueInspector::ModelSource = [](const std::string& name) -> std::shared_ptr<const ObjectTemplate> {
-        for (const std::string_view known : CueStyles::Names())
-            if (Lower(std::string(known)) == Lower(name)) return CueModels::Template(std::string(known));
-        return CueModels::Template(name);
-    };
+    CueModels::Register();
+    CueInspector::ModelSource = [](const std::string& name) { return CueModels::BuiltIn(name); };
 }
 
 CueInspectPanel* CueInspectorViews::BuildInspectPanel(RectTransform* parent) {
@@ -151,12 +141,28 @@ void CueInspectorViews::AttachToItemDetail(KorvelPassItemDetail& detail) {
         const GameObject* shown = inspector ? inspector->CurrentCue.Get() : nullptr;
         return shown ? shown->Name() : std::string();
     };
-    detail.CueViewHooks.Inspect = [](const std::string& name, bool zoom, bool control) -> TexturePtr {
+    // The models the pane's cues came with from their bundles, by picture name.
+    auto loaded = std::make_shared<std::map<std::string, std::shared_ptr<const ObjectTemplate>>>();
+    detail.CueViewHooks.LoadModel = [loaded](const std::string& name, std::function<void()> done) {
+        LobbyManager* lobby = LobbyOf();
+        WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr;
+        if (!web) {
+            done();
+            return;
+        }
+        web->DownloadAssetBundle(WebApiConnection::AssetBundleCategory::CueSticks, name,
+                                 [loaded, name, done](const std::shared_ptr<const ObjectTemplate>& model) {
+                                     if (model) (*loaded)[name] = model;
+                                     done();
+                                 });
+    };
+    detail.CueViewHooks.Inspect = [loaded](const std::string& name, bool zoom, bool control) -> TexturePtr {
         CueInspector* inspector = CueInspector::Instance();
         if (!inspector || !CueInspector::ModelSource) return nullptr;
         LobbyManager* lobby = LobbyOf();
-        inspector->InspectCue(CueInspector::ModelSource(name), lobby ? lobby->GetWebConnection() : nullptr, zoom,
-                              control);
+        const auto found = loaded->find(name);
+        inspector->InspectCue(found != loaded->end() ? found->second : CueInspector::ModelSource(name),
+                              lobby ? lobby->GetWebConnection() : nullptr, zoom, control);
         return inspector->ViewTexture;
     };
     detail.CueViewHooks.SetControlActive = [](bool on) {

@@ -1,10 +1,14 @@
 #include "content/match/cue_models.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
+#include "content/visuals/cue_profile.h"
 #include "content/visuals/cue_styles.h"
+#include "frame/assets/asset_bundle.h"
+#include "frame/assets/korvel_asset_manager.h"
 #include "content/visuals/game_sounds.h"
 #include "content/visuals/table_visuals.h"
 #include "match/cue_stick_effect.h"
@@ -25,6 +29,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/texture.h"
 #include "table/laser_cue_p_blade_creator.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -67,18 +72,26 @@ ParticleSystem* Particles(GameObject* parent, const char* name, Vector3 at, Colo
     return p;
 }
 
-// The stick as the power bar shows it: upright, tip at the top, in the model's colours.
-TexturePtr Picture(const CueStyle& s) {
+// The stick as the power bar shows it: upright, tip at the top, in the model's colours and shape.
+TexturePtr Picture(const CueProfile& profile) {
     const int w = 16, h = 256;
+    // The house cue's butt fills 14 of the 16 columns.
+    const float columnsPerRadius = 7.0f / 0.0105f;
     TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
     for (int y = 0; y < h; ++y) {
-        const float k = static_cast<float>(y) / (h - 1); // 0 at the bumper, 1 at the tip
-        const float half = 7.0f - 4.0f * k;
-        const Color c = k > 0.985f ? s.Tip : k > 0.5f ? s.Shaft : k > 0.47f ? s.Joint : s.Butt;
+        const float along = 1.0f - static_cast<float>(y) / (h - 1); // 0 at the tip, 1 at the bumper
+        const CueSection* at = nullptr;
+        for (const CueSection& s : profile.Sections)
+            if (along >= s.From && along <= s.To) at = &s;
+        if (!at) continue;
+        const float k = (along - at->From) / std::max(at->To - at->From, 1e-6f);
+        const float radius = at->FrontRadius + (at->BackRadius - at->FrontRadius) * k;
+        const float half = std::min(radius * columnsPerRadius, w / 2.0f);
         for (int x = 0; x < w; ++x) {
             const float dx = std::fabs(x + 0.5f - w / 2.0f);
             if (dx <= half)
-                t->SetPixel(x, y, Color32::FromColor(Color::Lerp(c, Color::White(), dx < half * 0.3f ? 0.2f : 0.0f)));
+                t->SetPixel(
+                    x, y, Color32::FromColor(Color::Lerp(at->Colour, Color::White(), dx < half * 0.3f ? 0.2f : 0.0f)));
         }
     }
     return t;
@@ -193,22 +206,25 @@ void AddAura(GameObject* model, CueStickModel& cue, float length) {
 float CueModels::Length() { return 1.47f * PhysicsSettings::kUnitsPerMetre; }
 
 void CueModels::BuildInto(GameObject& root, std::string_view imageName) {
-    const CueStyle style = CueStyles::For(imageName);
+    BuildInto(root, CueProfile::Of(CueStyles::For(imageName)));
+}
+
+void CueModels::BuildInto(GameObject& root, const CueProfile& profile) {
     const float length = Length();
     GameObject* model = &root;
-    GameObject* stick = TableVisuals::BuildCue(length, imageName);
+    GameObject* stick = TableVisuals::BuildCue(length, profile);
     stick->GetTransform()->SetParent(model->GetTransform(), false);
     auto* cue = model->AddComponent<CueStickModel>();
-    cue->GuiTexture = Picture(style);
-    if (style.Special == CueSpecial::EnergyBlade) {
+    cue->GuiTexture = Picture(profile);
+    if (profile.Special == CueSpecial::EnergyBlade) {
         AddEnergyBlade(model, stick, *cue, length);
         return;
     }
     auto* spark = model->AddComponent<CueStickEffect>();
     spark->OnHitEffectPrefab = HitSpark();
     cue->CueStickEffects.emplace_back(spark);
-    if (style.Special == CueSpecial::Fire) AddFire(model, *cue, length);
-    if (style.Special == CueSpecial::Aura) AddAura(model, *cue, length);
+    if (profile.Special == CueSpecial::Fire) AddFire(model, *cue, length);
+    if (profile.Special == CueSpecial::Aura) AddAura(model, *cue, length);
 }
 
 GameObject* CueModels::Build(std::string_view imageName) {
@@ -225,6 +241,42 @@ std::shared_ptr<const ObjectTemplate> CueModels::Template(const std::string& ima
         slot = std::make_shared<const ObjectTemplate>(
             ObjectTemplate{imageName, [imageName](GameObject& root) { BuildInto(root, imageName); }});
     return slot;
+}
+
+std::shared_ptr<const ObjectTemplate> CueModels::FromBundle(const AssetBundle& bundle, std::string& error) {
+    // The model data is the bundle's first text; its name, less the ".model" ending, names the model.
+    for (const std::string& asset : bundle.AssetNames()) {
+        const auto text = bundle.LoadAsset(asset);
+        if (!text) continue;
+        auto profile = CueProfile::Read(*text, error);
+        if (!profile) return nullptr;
+        constexpr std::string_view kEnding = ".model";
+        std::string name = asset;
+        if (name.size() > kEnding.size() && name.compare(name.size() - kEnding.size(), kEnding.size(), kEnding) == 0)
+            name.resize(name.size() - kEnding.size());
+        return std::make_shared<const ObjectTemplate>(
+            ObjectTemplate{name, [profile = std::move(*profile)](GameObject& root) { BuildInto(root, profile); }});
+    }
+    error = "the bundle holds no model data";
+    return nullptr;
+}
+
+std::shared_ptr<const ObjectTemplate> CueModels::BuiltIn(const std::string& name) {
+    // Asked for by the lower-case asset name too: the catalogue's cues answer to either case.
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    for (const std::string_view known : CueStyles::Names())
+        if (lower(std::string(known)) == lower(name)) return Template(std::string(known));
+    return Template(name);
+}
+
+void CueModels::Register() {
+    WebApiConnection::CueStickModelOf = [](const std::string& imageName) { return BuiltIn(imageName); };
+    KorvelAssetManager::ReadSceneObject = [](const AssetBundle& bundle, std::string& error) {
+        return FromBundle(bundle, error);
+    };
 }
 
 } // namespace Quendra

@@ -526,24 +526,22 @@ const QuendraService::UserItemData* EquippedCue(const QuendraService::UserData* 
     return nullptr;
 }
 
-// Keeps both players' equipped cues and their models in the session, for the cue's model manager: this
-// player's from the logged-in profile, the opponent's from the match data.
+// Keeps both players' equipped cues in the session and loads their models from the cue bundles, for the
+// cue's model manager: this player's from the logged-in profile, the opponent's from the match data. A side
+// without a cue shows the house cue.
 void LoadEquippedCueModels() {
-    // Cue sticks equipped during the match load their models the same way.
-    WebApiConnection::CueStickModelOf = [](const std::string& imageName) { return CueModels::Template(imageName); };
+    CueModels::Register();
     GameObject* host = GameObject::Find("WebConnection");
     WebApiConnection* web = host ? host->GetComponent<WebApiConnection>() : nullptr;
     PlayerData* session = web ? web->PlayerData.get() : nullptr;
     if (!session) return;
-    const auto keep = [](const std::shared_ptr<EquippedItemData>& slot, const QuendraService::UserData* user) {
-        if (!slot) return;
-        const QuendraService::UserItemData* cue = EquippedCue(user);
-        if (cue) slot->EquippedCueStick = *cue;
-        slot->EquippedCueStickModel = cue ? CueModels::Template(cue->ItemData->ImageName) : nullptr;
-    };
-    keep(session->UserEquippedItemData, session->UserData.get());
+    const auto* own = EquippedCue(session->UserData.get());
     const auto& match = session->MatchData;
-    keep(session->OpponentEquippedItemData, match ? match->Opponent.get() : nullptr);
+    const auto* other = EquippedCue(match ? match->Opponent.get() : nullptr);
+    if (own) web->DownloadPlayerEquippedItem(*own);
+    else if (session->UserEquippedItemData) session->UserEquippedItemData->EquippedCueStickModel = nullptr;
+    if (other) web->DownloadOpponentEquippedItem(*other);
+    else if (session->OpponentEquippedItemData) session->OpponentEquippedItemData->EquippedCueStickModel = nullptr;
 }
 
 // The cue: the simulated stick on its own rig (the tip is the object's origin, pointing along +z at the

@@ -117,6 +117,8 @@ void AddScreens(GameObject* root, const RoomDecor::Room& room) {
         screen->GetGameObject()->SetActive(false);
         tv->TvTextures.emplace_back(screen);
         tv->TvImagesName.emplace_back(s.picture);
+        const auto brought = room.ScreenPictures.find(s.picture);
+        tv->TvPictures.push_back(brought != room.ScreenPictures.end() ? brought->second : nullptr);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "content/match/room_scene_builder.h"
 #include "content/match/room_decor.h"
 
+#include <optional>
 #include "content/tables/table_layouts.h"
 #include "content/visuals/table_visuals.h"
 #include "frame/settings/graphic_option_manager.h"
@@ -17,6 +18,11 @@
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "match/v2_room_wanderer.h"
+#include "frame/assets/asset_bundle.h"
+#include "frame/log/logger.h"
+#include "platform/json/json.h"
+#include "platform/render/light.h"
+#include "web/web_api_connection.h"
 
 namespace Quendra {
 
@@ -24,6 +30,8 @@ namespace {
 struct RoomLook {
     int sceneLevel;
     Color floor, walls, neon;
+    // The lamps' light; none keeps the table lights' own.
+    std::optional<Color> light = std::nullopt;
 };
 // One colour scheme per room: dark parquet in the mansion, slate in the lounge, warm wood in the pub,
 // each with its own neon.
@@ -107,6 +115,64 @@ void AddRoomTour(GameObject* root, float length, float width) {
     go->SetActive(true);
 }
 
+constexpr int kPubLevel = 5;
+// Larger room data is refused before it is parsed.
+constexpr std::size_t kMaxRoomText = 64u * 1024u;
+
+std::optional<Color> Rgb(const JsonValue& root, std::string_view key) {
+    const auto value = root.Find(key);
+    if (!value || !value->IsArray() || value->Size() != 3) return std::nullopt;
+    float c[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        const JsonValue part = value->At(i);
+        if (!part.IsNumber() || !(part.GetDouble() >= 0.0 && part.GetDouble() <= 1.0)) return std::nullopt;
+        c[i] = static_cast<float>(part.GetDouble());
+    }
+    return Color{c[0], c[1], c[2], 1.0f};
+}
+
+// The pub room as its bundle describes it: "room.json" ({"Floor", "Wall": [r, g, b], optional "Light" and
+// "Accent"}) and the TV pictures "tessamTv<screen>.jpg". False with the reason when it is not a room.
+bool ReadRoomBundle(const AssetBundle& bundle, RoomLook& look, RoomDecor::Room& room, std::string& error) {
+    const auto text = bundle.LoadAsset("room.json");
+    if (!text) {
+        error = "no room.json";
+        return false;
+    }
+    if (text->size() > kMaxRoomText) {
+        error = "room.json of " + std::to_string(text->size()) + " bytes";
+        return false;
+    }
+    JsonDocument document;
+    std::string parseError;
+    if (!Json::Parse(*text, JsonOptions{}, document, parseError) || !document.Root().IsObject()) {
+        error = "room.json is not JSON";
+        return false;
+    }
+    const JsonValue root = document.Root();
+    const auto floor = Rgb(root, "Floor"), walls = Rgb(root, "Wall");
+    const bool lightBad = root.Find("Light") && !Rgb(root, "Light");
+    const bool accentBad = root.Find("Accent") && !Rgb(root, "Accent");
+    if (!floor || !walls || lightBad || accentBad) {
+        error = "room.json's colours are not colours";
+        return false;
+    }
+    look.floor = *floor;
+    look.walls = *walls;
+    look.light = Rgb(root, "Light");
+    if (const auto accent = Rgb(root, "Accent")) look.neon = *accent;
+    for (const char* screen : {"Match", "League", "Sunset"}) {
+        const auto picture = bundle.Pictures().find("tessamTv" + std::string(screen) + ".jpg");
+        if (picture != bundle.Pictures().end()) room.ScreenPictures[screen] = picture->second;
+    }
+    return true;
+}
+
+WebApiConnection* WebConnection() {
+    GameObject* host = GameObject::Find("WebConnection");
+    return host ? host->GetComponent<WebApiConnection>() : nullptr;
+}
+
 } // namespace
 
 void RoomSceneBuilder::RegisterRooms() {
@@ -117,20 +183,45 @@ void RoomSceneBuilder::RegisterRooms() {
 }
 
 void RoomSceneBuilder::Build(const std::string& roomName) {
-    const RoomLook* look = &kRooms[0];
+    RoomLook look = kRooms[0];
     for (const RoomLook& room : kRooms)
-        if (V2MatchSetup::GetAndroidRoomName(room.sceneLevel) == roomName) look = &room;
-    GameObject* root = GameObject::Create(roomName);
+        if (V2MatchSetup::GetAndroidRoomName(room.sceneLevel) == roomName) look = room;
     // Room in table units (decimetres): 8 x 6 m, the floor 0.8 m below the cloth, walls 3 m high.
     constexpr float kLength = 80.0f, kWidth = 60.0f, kHeight = 30.0f, kFloor = -8.0f;
-    Slab(root, "Floor", {0, kFloor - 0.5f, 0}, {kLength, 1.0f, kWidth}, look->floor);
-    Slab(root, "WallNorth", {0, kFloor + kHeight / 2, kWidth / 2}, {kLength, kHeight, 1.0f}, look->walls);
-    Slab(root, "WallSouth", {0, kFloor + kHeight / 2, -kWidth / 2}, {kLength, kHeight, 1.0f}, look->walls);
-    Slab(root, "WallEast", {kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look->walls);
-    Slab(root, "WallWest", {-kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look->walls);
-    TableVisuals::BuildLights(TableLayouts::EightBall())->GetTransform()->SetParent(root->GetTransform(), true);
+    RoomDecor::Room room{kLength, kWidth, kHeight, kFloor, look.neon, {}};
+    if (look.sceneLevel == kPubLevel) {
+        // The pub comes from its bundle once that has arrived; until then, and when it is no room, the
+        // game's own pub is built.
+        WebApiConnection* web = WebConnection();
+        if (web && web->PubBundle) {
+            RoomLook fromBundle = look;
+            RoomDecor::Room bundled = room;
+            std::string error;
+            if (ReadRoomBundle(*web->PubBundle, fromBundle, bundled, error)) {
+                look = fromBundle;
+                room = bundled;
+                room.Accent = look.neon;
+            } else {
+                Logger::Log("PubRoom: the room bundle is not a room (" + error + "); the built-in pub is built",
+                            Logger::LogLevel::Always);
+            }
+        } else if (web && !WebApiConnection::IsOfflineModeEnabled) {
+            web->DownloadPub();
+        }
+    }
+    GameObject* root = GameObject::Create(roomName);
+    Slab(root, "Floor", {0, kFloor - 0.5f, 0}, {kLength, 1.0f, kWidth}, look.floor);
+    Slab(root, "WallNorth", {0, kFloor + kHeight / 2, kWidth / 2}, {kLength, kHeight, 1.0f}, look.walls);
+    Slab(root, "WallSouth", {0, kFloor + kHeight / 2, -kWidth / 2}, {kLength, kHeight, 1.0f}, look.walls);
+    Slab(root, "WallEast", {kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look.walls);
+    Slab(root, "WallWest", {-kLength / 2, kFloor + kHeight / 2, 0}, {1.0f, kHeight, kWidth}, look.walls);
+    GameObject* lights = TableVisuals::BuildLights(TableLayouts::EightBall());
+    lights->GetTransform()->SetParent(root->GetTransform(), true);
+    if (look.light)
+        for (Light* lamp : lights->GetComponentsInChildren<Light>(true))
+            if (lamp->Type == LightType::Point) lamp->LightColor = *look.light;
     AddGraphicOptions(root, kLength, kWidth, kFloor);
-    RoomDecor::Build(root, {kLength, kWidth, kHeight, kFloor, look->neon});
+    RoomDecor::Build(root, room);
     AddRoomTour(root, kLength, kWidth);
     // Cameras stand clear of the walls and the furniture along them.
     constexpr float kClearance = 5.0f;

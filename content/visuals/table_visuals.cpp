@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "content/visuals/cue_profile.h"
 #include "content/visuals/procedural_textures.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -71,34 +72,19 @@ GameObject* TableVisuals::BuildBall(const TableBall& ball, float radius, bool nu
 }
 
 GameObject* TableVisuals::BuildCue(float length, std::string_view model) {
-    const CueStyle style = CueStyles::For(model);
-    // Sections from the tip back: tip, ferrule, shaft, joint, butt, bumper, as fractions of the length.
-    struct Section {
-        const char* name;
-        float from, to, r0, r1;
-        Color colour;
-        float gloss;
-    };
-    const float tip = length * CueTipShare, butt = length * CueButtShare;
-    const Section sections[] = {
-        {"Tip", 0.0f, 0.006f, tip, tip, style.Tip, 0.1f},
-        {"Ferrule", 0.006f, 0.025f, tip, tip * 1.02f, Color::FromBytes(240, 238, 230), 0.6f},
-        {"Shaft", 0.025f, 0.5f, tip * 1.02f, butt * 0.8f, style.Shaft, 0.4f},
-        {"Joint", 0.5f, 0.52f, butt * 0.8f, butt * 0.82f, style.Joint, 0.9f},
-        {"Butt", 0.52f, 0.985f, butt * 0.82f, butt, style.Butt, 0.7f},
-        {"Bumper", 0.985f, 1.0f, butt, butt * 0.9f, Color::FromBytes(15, 15, 15), 0.2f},
-    };
+    return BuildCue(length, CueProfile::Of(CueStyles::For(model)));
+}
+
+GameObject* TableVisuals::BuildCue(float length, const CueProfile& profile) {
     GameObject* root = GameObject::Create("Cue");
     const TexturePtr wood = ProceduralTextures::Wood(Color::White(), 128);
-    for (const Section& s : sections) {
-        const float len = (s.to - s.from) * length;
+    for (const CueSection& s : profile.Sections) {
+        const float len = (s.To - s.From) * length;
         // Cylinders run along y; turn them onto -z so the cue points along +z from its tip.
-        MeshObject(
-            s.name, root->GetTransform(), MeshBuilder::Cylinder(s.r1, s.r0, len, 24, true),
-            Lit(s.colour,
-                (std::string(s.name) == "Butt" && style.Grain) || std::string(s.name) == "Shaft" ? wood : nullptr,
-                s.gloss),
-            {0, 0, -(s.from * length + len / 2)}, Quaternion::Euler(90, 0, 0));
+        MeshObject(s.Name, root->GetTransform(),
+                   MeshBuilder::Cylinder(s.BackRadius * length, s.FrontRadius * length, len, 24, true),
+                   Lit(s.Colour, s.Grain ? wood : nullptr, s.Gloss), {0, 0, -(s.From * length + len / 2)},
+                   Quaternion::Euler(90, 0, 0));
     }
     return root;
 }

@@ -75,15 +75,26 @@ Routine CueInspectPanel::OpenView() {
         Logger::LogError("CueInspectPanel: the cue model name is missing, the view shows no cue");
         co_return;
     }
-    CueInspector* inspector = CueInspector::Instance();
-    const auto model = CueInspector::ModelSource ? CueInspector::ModelSource(CueModelName) : nullptr;
-    if (!inspector || !inspector->GetGameObject()->ActiveInHierarchy() || !model) co_return;
     LobbyManager* lobby = Lobby();
-    inspector->InspectCue(model, lobby ? lobby->GetWebConnection() : nullptr, true, true);
-    if (UI::RawImage* view = CueView.Get()) {
-        view->SetTexture(inspector->ViewTexture);
-        view->SetEnabled(true);
-    }
+    WebApiConnection* web = lobby ? lobby->GetWebConnection() : nullptr;
+    const Ref<CueInspectPanel> self(this);
+    const std::string asked = CueModelName;
+    const auto show = [self, asked](const std::shared_ptr<const ObjectTemplate>& model) {
+        CueInspectPanel* panel = self.Get();
+        // A model for a cue asked for earlier is dropped.
+        if (!panel || !model || asked != panel->CueModelName) return;
+        CueInspector* inspector = CueInspector::Instance();
+        if (!inspector || !inspector->GetGameObject()->ActiveInHierarchy()) return;
+        LobbyManager* owner = panel->Lobby();
+        inspector->InspectCue(model, owner ? owner->GetWebConnection() : nullptr, true, true);
+        if (UI::RawImage* view = panel->CueView.Get()) {
+            view->SetTexture(inspector->ViewTexture);
+            view->SetEnabled(true);
+        }
+    };
+    // The model comes from its bundle; without the web client, the built-in one.
+    if (web) web->DownloadAssetBundle(WebApiConnection::AssetBundleCategory::CueSticks, CueModelName, show);
+    else if (CueInspector::ModelSource) show(CueInspector::ModelSource(CueModelName));
 }
 
 void CueInspectPanel::HidePanel() {

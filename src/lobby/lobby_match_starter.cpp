@@ -238,6 +238,7 @@ Routine LobbyMatchStarter::LiveMatchRoutine(QuendraService::MatchResponse reply)
         user, opponent, reply.ServerAddress, reply.TcpPort, reply.ServerIdentifier, reply.ServerPassword,
         reply.GameType, reply.MatchType, reply.Bet, reply.MatchId, reply.WebSocketPort, reply.PlayingWithFriend);
     DownloadOpponentPictures(opponent.get(), true);
+    mWebConnection->SetEquippedItems(*mWebConnection->PlayerData->MatchData);
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
 }
 
@@ -286,6 +287,7 @@ Routine LobbyMatchStarter::ChallengeMatchRoutine(bool completed) {
     mWebConnection->PlayerData->MatchData = std::make_shared<QuendraService::MatchData>(
         user, nullptr, "", 0, "", "", lobby->SelectedGameType, MatchType::SoloChallenge, QuendraService::Bet::Casual,
         Guid::Empty(), 0, false);
+    mWebConnection->SetEquippedItems(*mWebConnection->PlayerData->MatchData);
     if (!completed) mWebConnection->SendConsumeTicketRequest();
     lobby->SendNamedEvent("PLAY_CHALLENGES");
     co_await StartCoroutine(EnsureClientLevelIsLoaded());
@@ -353,6 +355,8 @@ Routine LobbyMatchStarter::LocalMatchRoutine(MatchType matchType, std::optional<
     mWebConnection->PlayerData->MatchData =
         std::make_shared<QuendraService::MatchData>(user, opponent, "", 0, "", "", lobby->SelectedGameType, matchType,
                                                     bet, reply ? reply->MatchId : Guid::Empty(), 0, false);
+    // The cue models load while the scene does.
+    mWebConnection->SetEquippedItems(*mWebConnection->PlayerData->MatchData);
     if (matchType == MatchType::VersusAI || matchType == MatchType::Hotseat)
         DownloadOpponentPictures(opponent.get(), matchType == MatchType::VersusAI && isOpponentFromDatabase);
     if (matchType != MatchType::Tutorial) lobby->SendNamedEvent("PLAY_AGAINST_AI");

@@ -20,6 +20,8 @@ void ZuhmelTv::Start() {
         };
     };
     mCallBacks = {handler(1), handler(2), handler(3), handler(4)};
+    for (size_t i = 0; i < TvPictures.size() && i < MaxScreens; ++i)
+        if (TvPictures[i]) ShowOnScreen(static_cast<int>(i) + 1, TvPictures[i]);
     if (KorvelGameManager) DownloadTessamTvTexture();
 }
 
@@ -32,7 +34,8 @@ void ZuhmelTv::DownloadTessamTvTexture() {
         Logger::LogError("ZuhmelTv: more pictures than screens; the extra ones are not shown");
     const std::string base = web->ContentHost + "images/tessamTv";
     for (size_t i = 0; i < TvImagesName.size() && i < mCallBacks.size(); ++i)
-        web->DownloadTexture(base + TvImagesName[i] + ".jpg", GetInstanceID(), mCallBacks[i], true, nullptr);
+        if (i >= TvPictures.size() || !TvPictures[i])
+            web->DownloadTexture(base + TvImagesName[i] + ".jpg", GetInstanceID(), mCallBacks[i], true, nullptr);
 }
 
 void ZuhmelTv::ShowOnScreen(int screen, const std::shared_ptr<Texture>& texture) {

@@ -22,6 +22,8 @@ public:
     // Scene values: the screens' renderers and one picture name per screen (at most four).
     std::vector<Ref<Renderer>> TvTextures;
     std::vector<std::string> TvImagesName;
+    // Pictures that came with the room, by screen: a screen with one shows it without a download.
+    std::vector<std::shared_ptr<Texture>> TvPictures;
     // The tint of a screen that has no picture.
     Color OffColor = Color::FromBytes(18, 22, 30);
 

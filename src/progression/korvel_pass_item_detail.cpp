@@ -150,8 +150,14 @@ void KorvelPassItemDetail::ShowCue(const std::string& imageName) {
     mCueDownloadName = imageName;
     if (!SceneManager::GetSceneByName(CueDetailScene).IsLoaded() && SceneManager::CanLoadScene(CueDetailScene))
         SceneManager::LoadSceneAsync(CueDetailScene, LoadSceneMode::Additive);
-    // The models are built here, so the one asked for arrives at once.
-    OnCueModel(imageName);
+    if (!CueViewHooks.LoadModel) {
+        OnCueModel(imageName);
+        return;
+    }
+    const Ref<KorvelPassItemDetail> self(this);
+    CueViewHooks.LoadModel(imageName, [self, imageName] {
+        if (KorvelPassItemDetail* detail = self.Get()) detail->OnCueModel(imageName);
+    });
 }
 
 void KorvelPassItemDetail::OnCueModel(const std::string& modelName) {

@@ -51,6 +51,9 @@ public:
         // Shows a cue by picture name (zoom, control) and gives what the view draws; none without a view.
         std::function<TexturePtr(const std::string&, bool, bool)> Inspect;
         std::function<void(bool)> SetControlActive;
+        // Loads the cue model of a picture name (from its bundle) and calls back once Inspect can show it;
+        // without it the model is taken as there at once.
+        std::function<void(const std::string&, std::function<void()>)> LoadModel;
     } CueViewHooks;
 
     void Initialize(LobbyManager* lobbyManager) { mLobbyManager = lobbyManager; }

@@ -47,6 +47,8 @@
 #include "platform/json/json.h"
 #include "platform/json/date_time.h"
 #include "web/player_data.h"
+#include "web/equipped_item_data.h"
+#include "records/web/match_data.h"
 #include "records/web/division_data.h"
 #include "records/web/game_data.h"
 #include "records/web/login_data.h"
@@ -352,6 +354,8 @@ void WebApiConnection::OnLoginSuccess() {
     SendPlayerState(QuendraService::PlayerState::LoginComplete);
     if (PlayerData) PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Available;
     CancelInvoke(LoginTimerCall);
+    // The pub room's bundle is fetched while the player is in the lobby, so the first match can use it.
+    DownloadPub();
     const bool hasLogin = PlayerData && PlayerData->LoginData && PlayerData->UserData;
     IsNewUser = !hasLogin || (PlayerData->LoginData->IsNewUser && PlayerData->UserData->XP <= 0);
     if (!hasLogin) return;
@@ -868,6 +872,26 @@ void WebApiConnection::DownloadAssetBundle(AssetBundleCategory category, const s
     StartCoroutine(GetSpriteAssetBundle(AssetBundleUrl(category, assetName), std::move(onSprites), false));
 }
 
+void WebApiConnection::DownloadAssetBundle(AssetBundleCategory category, const std::string& assetName,
+                                           std::function<void(const std::shared_ptr<const ObjectTemplate>&)> onModel) {
+    if (!onModel) return;
+    const auto builtIn = [category, assetName]() -> std::shared_ptr<const ObjectTemplate> {
+        return category == AssetBundleCategory::CueSticks && CueStickModelOf ? CueStickModelOf(assetName) : nullptr;
+    };
+    // Offline there is no bundle version to ask for: the game's own model.
+    if (IsOfflineModeEnabled || !PlayerData || !PlayerData->LoginData) {
+        onModel(builtIn());
+        return;
+    }
+    Ref<WebApiConnection> self(this);
+    Assets().DownloadAssetBundle(AssetBundleUrl(category, assetName), AssetBundleVersion(),
+                                 [self, builtIn, onModel = std::move(onModel)](
+                                     const std::shared_ptr<const ObjectTemplate>& model, const std::string&) {
+                                     if (!self.Get()) return;
+                                     onModel(model ? model : builtIn());
+                                 });
+}
+
 void WebApiConnection::LoadItemSprites(const std::vector<std::string>& itemClasses,
                                        std::function<void(const SpriteList&)> onLoaded) {
     if (itemClasses.empty()) {
@@ -965,17 +989,45 @@ void WebApiConnection::HandleObjectiveProgress(std::optional<QuendraService::Gam
     PostData(std::string(Routes::ProgressPlayerObjective), Json::Write(request));
 }
 
+void WebApiConnection::SetEquippedItems(const QuendraService::MatchData& matchData) {
+    const auto equippedCue =
+        [](const std::shared_ptr<QuendraService::UserData>& user) -> const QuendraService::UserItemData* {
+        if (!user || !user->UserItems) return nullptr;
+        for (const auto& owned : *user->UserItems)
+            if (owned.Equipped && owned.ItemData &&
+                owned.ItemData->ItemClass == QuendraService::ItemClassType::CueStick)
+                return &owned;
+        return nullptr;
+    };
+    if (const auto* cue = equippedCue(matchData.User)) DownloadPlayerEquippedItem(*cue);
+    if (const auto* cue = equippedCue(matchData.Opponent)) DownloadOpponentEquippedItem(*cue);
+}
+
+void WebApiConnection::DownloadPlayerEquippedItem(const QuendraService::UserItemData& item) {
+    if (PlayerData) DownloadEquippedItem(PlayerData->UserEquippedItemData, item);
+}
+
+void WebApiConnection::DownloadOpponentEquippedItem(const QuendraService::UserItemData& item) {
+    if (PlayerData) DownloadEquippedItem(PlayerData->OpponentEquippedItemData, item);
+}
+
+void WebApiConnection::DownloadEquippedItem(std::shared_ptr<EquippedItemData>& slot,
+                                            const QuendraService::UserItemData& item) {
+    auto record = std::make_shared<EquippedItemData>();
+    record->EquippedCueStick = item;
+    slot = record;
+    if (!item.ItemData || item.ItemData->ImageName.empty()) return;
+    std::weak_ptr<EquippedItemData> target = record;
+    DownloadAssetBundle(AssetBundleCategory::CueSticks, item.ItemData->ImageName,
+                        [target](const std::shared_ptr<const ObjectTemplate>& model) {
+                            if (auto held = target.lock()) held->EquippedCueStickModel = model;
+                        });
+}
+
 void WebApiConnection::UpdateEquippedCuestickPrefab(const std::optional<QuendraService::UserItemData>& own,
                                                     const std::optional<QuendraService::UserItemData>& opponent) {
-    if (!PlayerData) return;
-    const auto load = [](const std::shared_ptr<EquippedItemData>& slot,
-                         const std::optional<QuendraService::UserItemData>& cue) {
-        if (!slot || !cue) return;
-        slot->EquippedCueStickModel =
-            cue->ItemData && CueStickModelOf ? CueStickModelOf(cue->ItemData->ImageName) : nullptr;
-    };
-    load(PlayerData->UserEquippedItemData, own);
-    load(PlayerData->OpponentEquippedItemData, opponent);
+    if (own) DownloadPlayerEquippedItem(*own);
+    if (opponent) DownloadOpponentEquippedItem(*opponent);
 }
 
 void WebApiConnection::UpdateUserCurrency(std::int64_t finalChips, std::int64_t finalGold) {

@@ -29,6 +29,7 @@
 
 namespace QuendraService {
 struct DivisionData;
+struct MatchData;
 struct OfferData;
 struct UserData;
 enum class TransactionOrigin : std::int32_t;
@@ -46,6 +47,7 @@ class HttpOperation;
 class KorvelAssetManager;
 class LobbyRechargePopupManager;
 class PlayerData;
+struct EquippedItemData;
 class Texture;
 class Sprite;
 class AssetBundle;
@@ -322,6 +324,11 @@ public:
     using SpriteList = std::vector<std::pair<std::string, std::shared_ptr<Sprite>>>;
     void DownloadAssetBundle(AssetBundleCategory category, const std::string& assetName,
                              std::function<void(const SpriteList&)> onSprites);
+    // A model bundle of this login's bundle version (CueSticks): its model. A cue model whose bundle does not
+    // load, or asked for offline or before a login, is the built-in model of that name (CueStickModelOf).
+    // The model may come at once (held or offline) or in a later frame.
+    void DownloadAssetBundle(AssetBundleCategory category, const std::string& assetName,
+                             std::function<void(const std::shared_ptr<const ObjectTemplate>&)> onModel);
     // The shop sprites of every item class named (the bundles of ShopItemSprites), gathered and handed over
     // once every class's bundle has answered; a class whose bundle fails adds nothing.
     void LoadItemSprites(const std::vector<std::string>& itemClasses, std::function<void(const SpriteList&)> onLoaded);
@@ -363,8 +370,15 @@ public:
     static inline std::function<std::shared_ptr<QuendraService::UserData>(
         const std::optional<std::vector<QuendraService::DivisionData>>&, const std::string&, double)>
         GenerateAIOpponent;
-    // The cue model of a cue stick's picture name; registered by the match content, which builds the models.
+    // The built-in cue model of a cue stick's picture name; registered by the content, which builds the models.
     static inline std::function<std::shared_ptr<const ObjectTemplate>(const std::string& imageName)> CueStickModelOf;
+    // Before a match: each player with an equipped cue stick in the match data gets a new equipped-item record
+    // with it and its model loading (a player without one keeps the record of the last match).
+    void SetEquippedItems(const QuendraService::MatchData& matchData);
+    // One player's cue: a new equipped-item record holding the item, whose model is filled in when its bundle
+    // has loaded (an answer for a record since replaced fills only that old record).
+    void DownloadPlayerEquippedItem(const QuendraService::UserItemData& item);
+    void DownloadOpponentEquippedItem(const QuendraService::UserItemData& item);
     // Loads the models of the newly equipped cue sticks into the session's equipped items: the player's and the
     // opponent's, each only when given.
     void UpdateEquippedCuestickPrefab(const std::optional<QuendraService::UserItemData>& own,
@@ -422,6 +436,7 @@ private:
     Routine GetSpriteAssetBundle(std::string address, std::function<void(const SpriteList&)> onSprites,
                                  bool answerFailure);
     Quendra::KorvelAssetManager& Assets();
+    void DownloadEquippedItem(std::shared_ptr<EquippedItemData>& slot, const QuendraService::UserItemData& item);
     bool mPubLoading = false;
     Routine LoginRoutine(QuendraService::LoginProvider provider, bool linkAccount);
     void ProbeResult(bool success, const char* where);

@@ -324,10 +324,52 @@ void KorvelAssetManager::FinishBundle(const std::string& key, const std::shared_
         if (waiter) waiter(bundle, error);
 }
 
+void KorvelAssetManager::DownloadAssetBundle(const std::string& address, int version, SceneObjectHandler handler) {
+    const std::string key = BundleKey(EscapeBlanks(address), version);
+    if (auto held = mSceneObjects.find(key); held != mSceneObjects.end()) {
+        if (held->second.Object) {
+            if (handler) handler(held->second.Object, "");
+        } else {
+            held->second.Waiters.push_back(std::move(handler));
+        }
+        return;
+    }
+    mSceneObjects[key].Waiters.push_back(std::move(handler));
+    Ref<KorvelAssetManager> self(this);
+    LoadAssetBundle(address, version,
+                    [self, key, address](const std::shared_ptr<const AssetBundle>& bundle, const std::string& error) {
+                        KorvelAssetManager* manager = self.Get();
+                        if (!manager) return;
+                        auto entry = manager->mSceneObjects.find(key);
+                        if (entry == manager->mSceneObjects.end()) return;
+                        std::vector<SceneObjectHandler> waiters = std::move(entry->second.Waiters);
+                        std::string reason = error;
+                        std::shared_ptr<const ObjectTemplate> object;
+                        if (bundle && ReadSceneObject) object = ReadSceneObject(*bundle, reason);
+                        else if (bundle) reason = "no reader of scene objects";
+                        if (object) {
+                            entry->second.Object = object;
+                        } else {
+                            // Asked for again, it is loaded again.
+                            manager->mSceneObjects.erase(entry);
+                            Logger::Log("DownloadAssetBundle " + address + ": " + reason, Logger::LogLevel::Always);
+                        }
+                        for (const SceneObjectHandler& waiter : waiters)
+                            if (waiter) waiter(object, object ? std::string() : reason);
+                    });
+}
+
 void KorvelAssetManager::UnloadCueStickBundles() {
     for (auto it = mBundles.begin(); it != mBundles.end();) {
-        if (it->second.Bundle) it = mBundles.erase(it);
-        else ++it;
+        if (!it->second.Bundle) {
+            ++it;
+            continue;
+        }
+        const std::string name = it->second.Bundle->Name();
+        Logger::Log(name + " deleting.", Logger::LogLevel::Debug_1);
+        mSceneObjects.erase(it->first);
+        it = mBundles.erase(it);
+        Logger::Log(name + " will deleted.", Logger::LogLevel::Debug_1);
     }
 }
 

@@ -17,6 +17,7 @@ class IOHandler;
 class Scene;
 class Texture;
 struct HttpResponse;
+struct ObjectTemplate;
 
 // Fetches the pictures and bundles the screens show and keeps each picture it delivered in memory until the
 // next scene unload and, when asked, on disk under a hashed file name (never evicted). A component on the
@@ -62,7 +63,19 @@ public:
     // while it loads share the load. A download that fails or is no checked bundle delivers none; an older
     // cached version is never used for a newer one.
     void LoadAssetBundle(const std::string& address, int version, BundleHandler handler);
-    // Forgets every bundle held in memory (those still loading finish and are delivered).
+    // Gets a bundle's scene object (a model), or none with the reason.
+    using SceneObjectHandler =
+        std::function<void(const std::shared_ptr<const ObjectTemplate>&, const std::string& error)>;
+    // Reads a bundle's scene object; set by the content that knows the models.
+    using SceneObjectReader =
+        std::function<std::shared_ptr<const ObjectTemplate>(const AssetBundle&, std::string& error)>;
+    static inline SceneObjectReader ReadSceneObject;
+    // Delivers the scene object of the bundle at `address` (LoadAssetBundle, then ReadSceneObject), read once
+    // per bundle and held with it; requests while it loads share the load. A bundle that does not load or
+    // holds no scene object logs one line with the reason and delivers none to every waiter.
+    void DownloadAssetBundle(const std::string& address, int version, SceneObjectHandler handler);
+    // Forgets every bundle held in memory and the scene objects read from them (those still loading finish
+    // and are delivered); a holder of a scene object keeps its own.
     void UnloadCueStickBundles();
     std::size_t HeldBundleCount() const;
     // The address as it is fetched: every blank written as "%20".
@@ -112,6 +125,10 @@ private:
         std::shared_ptr<const AssetBundle> Bundle;
         std::vector<BundleHandler> Waiters;
     };
+    struct SceneObjectEntry {
+        std::shared_ptr<const ObjectTemplate> Object;
+        std::vector<SceneObjectHandler> Waiters;
+    };
 
     IOHandler& Disk();
     void OnSceneUnloaded(Scene scene);
@@ -128,6 +145,7 @@ private:
     std::map<std::string, TextureInfo> mTextures;
     std::map<std::string, PendingTexture> mPendingTextures;
     std::map<std::string, BundleEntry> mBundles;
+    std::map<std::string, SceneObjectEntry> mSceneObjects;
     DiskReads mDiskReads;
     std::shared_ptr<IOHandler> mDisk;
     std::filesystem::path mDiskFolder;

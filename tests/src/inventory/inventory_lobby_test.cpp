@@ -2,7 +2,10 @@
 // scene built without a window.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <nlohmann/json.hpp>
@@ -23,13 +26,17 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "platform/crypto/hash.h"
+#include "platform/engine/transform.h"
 #include "platform/json/json.h"
 #include "platform/storage/settings_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/raw_image.h"
 #include "tests/peers/web_peer/web_peer.h"
+#include "tests/server/service_process/service_process.h"
 #include "web/player_data.h"
+#include "records/web/login_data.h"
 #include "records/web/user_data.h"
 #include "web/response_result.h"
 #include "web/web_api_connection.h"
@@ -428,6 +435,57 @@ TEST_F(InventoryLobbyTest, TheCueInspectionTurnsTheTappedCueInItsViewWithTheButt
 
 namespace Quendra {
 namespace {
+
+// Logged in, the inspection view turns the cue model its bundle on the local service's content host describes.
+TEST_F(InventoryLobbyTest, TheCueInspectionShowsTheModelOfTheCuesBundle) {
+    const auto folder = std::filesystem::temp_directory_path() / ("quendra-inspect-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto content = folder / "content";
+    std::filesystem::copy(std::filesystem::path(QUENDRA_SOURCE_DIR) / "server" / "content", content,
+                          std::filesystem::copy_options::recursive);
+    // A two-piece cue, unlike the built-in one.
+    const std::string model =
+        R"({"Kind": "CueStickModel", "Sections": [{"Name": "Front", "From": 0, "To": 0.5, "FrontRadius": 0.005, )"
+        R"("BackRadius": 0.01, "Colour": [1, 1, 1]}, {"Name": "Back", "From": 0.5, "To": 1, "FrontRadius": 0.01, )"
+        R"("BackRadius": 0.02, "Colour": [0, 0, 0]}]})";
+    const std::string sha = Hash::ComputeHex(HashKind::Sha256, model);
+    nlohmann::json bundle = {{"Format", "QuendraBundle"}, {"Version", 1}, {"Name", "hardwood"}};
+    bundle["Assets"] = nlohmann::json::array(
+        {{{"Name", "Hardwood.model"}, {"Kind", "Text"}, {"Size", model.size()}, {"Sha256", sha}, {"Data", model}}});
+    bundle["Digest"] =
+        Hash::ComputeHex(HashKind::Sha256, "Hardwood.model Text " + std::to_string(model.size()) + " " + sha + "\n");
+    std::ofstream(content / "host" / "assetbundles" / "android" / "cuesticks" / "hardwood", std::ios::trunc)
+        << bundle.dump();
+    auto started = ServiceProcess::Start(folder / "service", 0, content);
+    ASSERT_TRUE(started) << started.Error();
+    web->ContentHost = started.Value()->ContentHost();
+    web->PlayerData->LoginData = std::make_shared<QuendraService::LoginData>();
+    web->PlayerData->LoginData->AssetBundleVersion = 1;
+
+    auto* inspect = dynamic_cast<CueInspectPanel*>(lobby->GetPanel(PanelType::CueInspectPanel));
+    ASSERT_NE(inspect, nullptr);
+    QuendraService::PurchasableItemData listed;
+    listed.ItemData = oldCue;
+    listed.ItemType = oldCue.ItemType;
+    listed.CurrentAmount = 1;
+    inspect->SetCueData(listed);
+    lobby->GoToPanel(PanelType::CueInspectPanel);
+    Frames([&] {
+        const CueInspector* view = CueInspector::Instance();
+        return view && view->CurrentCue.Get() && inspect->CueView.Get()->Enabled();
+    });
+    const GameObject* shown = CueInspector::Instance() ? CueInspector::Instance()->CurrentCue.Get() : nullptr;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Name(), "Hardwood");
+    const Transform* stick = shown->GetTransform()->Find("Cue");
+    ASSERT_NE(stick, nullptr);
+    EXPECT_EQ(stick->ChildCount(), 2);
+    EXPECT_NE(stick->Find("Back"), nullptr);
+    EXPECT_EQ(stick->Find("Tip"), nullptr) << "the built-in model's tip";
+    started.Value().reset();
+    std::filesystem::remove_all(folder);
+}
 
 TEST_F(InventoryLobbyTest, TheRechargePopupWalksTheEmptyItemsCueFirstAndStopsAtFullCharge) {
     auto* panel = dynamic_cast<ItemRechargePanel*>(lobby->GetPanel(PanelType::ItemRecharge));
