@@ -1083,7 +1083,7 @@ LobbyManager* LobbyScene::Build() {
         {TutorialState::Module6, lobby->PanelFields[PanelType::Minigames], true, nullptr}};
     TutorialManager::Instance().OpenRookiePack = [page = Ref<LobbyManager>(lobby)] {
         LobbyManager* l = page.Get();
-        if (!l || RookiePackPanel::RookiePackSeen) return false;
+        if (!l || RookiePackPanel::SeenBy(l->GetWebConnection())) return false;
         l->GoToPanel(PanelType::RookiePackPanel);
         return true;
     };
@@ -1092,7 +1092,7 @@ LobbyManager* LobbyScene::Build() {
     // under that page with the top bar it hides.
     lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add(lobby, [lobby](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();
-        if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::RookiePackSeen ||
+        if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::SeenBy(lobby->GetWebConnection()) ||
             tutorial.IsModuleActive() ||
             (lobby->GetComponent<LobbyNotices>() && lobby->GetComponent<LobbyNotices>()->StartRoutePending()) ||
             lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))
