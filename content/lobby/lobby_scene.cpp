@@ -472,6 +472,8 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     panel->GameStartTimer = text("GameStartTimer", {1, 1}, {-30, -320}, {380, 80}, 40, Palette::Gold);
     FitToWidth(panel->GameStartTimer.Get(), 20);
     panel->WarningText = text("Warning", {0.5f, 0}, {0, 130}, {860, 60}, 22, Palette::Soft);
+    panel->OpponentText = text("Opponent", {1, 1}, {-30, -410}, {380, 80}, 24, Color::White());
+    panel->OpponentText->GetGameObject()->SetActive(false);
     KorvelButton* cancel = MakeButton(f, "CancelFindingButton", "ID_Cancel", {360, 80}, true, 30);
     Place(RectOf(cancel), {0.5f, 0}, {0, 40});
     cancel->OnClick.Add(panel, [panel] { panel->QuitGameRequest(); });

@@ -6,6 +6,7 @@
 #include "content/loading/loading_scene.h"
 #include "tests/content/lobby_scene/lobby_scene_fixture.h"
 #include "tests/content/stale_captions.h"
+#include "tests/content/label_fit.h"
 #include "tests/src/frame/console_capture.h"
 #include "frame/input/korvel_button.h"
 #include "frame/settings/settings_manager.h"
@@ -18,9 +19,11 @@
 #include "web/player_data.h"
 #include "records/web/login_data.h"
 #include "records/web/match_data.h"
+#include "records/web/match_response.h"
 #include "records/web/user_data.h"
 #include "records/web/user_tournament_progress_data.h"
 #include "inventory/rookie_pack_panel.h"
+#include "lobby/finding_opponent_panel.h"
 #include "lobby/main_panel.h"
 #include "modes/tutorial_manager.h"
 #include "lobby/top_bar.h"
@@ -431,6 +434,28 @@ TEST_F(LobbySceneTest, APanelWithNothingToShowLeavesThePageBelowInCharge) {
     EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
     EXPECT_TRUE(Active(P::Main));
     EXPECT_FALSE(Active(P::SettingsPanel));
+}
+
+// The search's "opponent found" shows who was found: the opponent's name over level and Elo, fitting in every
+// language.
+TEST_F(LobbySceneTest, TheOpponentFoundShowsTheOpponentsNameLevelAndElo) {
+    Open(P::FindingOpponent);
+    auto* search = static_cast<FindingOpponentPanel*>(lobby->GetPanel(P::FindingOpponent));
+    ASSERT_FALSE(search->OpponentText->GetGameObject()->ActiveSelf());
+    QuendraService::MatchResponse reply;
+    reply.Status = QuendraService::ResponseCode::Success;
+    reply.Opponent.emplace().DisplayName = "Maximiliana Longfellowes";
+    reply.Opponent->Elo = 1234.6;
+    for (const char* language : {"English", "German", "Thai"}) {
+        Localization::SetCurrentLanguage(language);
+        search->OnMatchResponse(reply);
+        Frames(2);
+        EXPECT_TRUE(search->OpponentText->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(search->OpponentText->GetText(), "Maximiliana Longfellowes\n" + Localization::Localize("ID_Level") +
+                                                       " 1   " + Localization::Localize("ID_Elo") + ": 1234");
+        EXPECT_EQ(LabelFit::Overflowing({search->OpponentText.Get()}), std::vector<std::string>{}) << language;
+    }
+    Localization::SetCurrentLanguage("English");
 }
 
 // Offline, the main panel greys the buttons of the pages that need the service and leaves the others, and
