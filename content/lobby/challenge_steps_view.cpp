@@ -58,9 +58,9 @@ RectTransform* MakeStepCell(RectTransform* content) {
         Place(star->GetRectTransform(), {0.5f, 0.5f}, {(i - 1) * 56.0f, i == 1 ? 8.0f : 0.0f});
     }
     // The dots join an upper cell to its neighbours below.
-    Text* leftDots = Label(d, "LeftDots", ". . .", {120, 40}, 36, Palette::Soft);
+    Text* leftDots = Label(d, "LeftDots", ". . .", {120, 44}, 36, Palette::Soft);
     Place(leftDots->GetRectTransform(), {0, 0}, {-40, -40});
-    Text* rightDots = Label(d, "RightDots", ". . .", {120, 40}, 36, Palette::Soft);
+    Text* rightDots = Label(d, "RightDots", ". . .", {120, 44}, 36, Palette::Soft);
     Place(rightDots->GetRectTransform(), {1, 0}, {40, -40});
     // The player's picture beside the current step.
     RectTransform* profile = Place(DefaultControls::CreateElement("Profile", d, {90, 90}), {0, 0.5f}, {-40, 40});

@@ -48,7 +48,8 @@ ChallengesPanel* BuildChallengesView(RectTransform* parent) {
         if (pictures.empty() || !pictures[0]) picture->SetEnabled(false);
         else picture->SetSprite(pictures[0]);
         Place(picture->GetRectTransform(), {0.5f, 1}, {0, -132});
-        Text* tip = Label(b, "Tip", "", {290, 90}, 22, Palette::Soft);
+        // Four lines: the longer languages take them all.
+        Text* tip = Label(b, "Tip", "", {290, 116}, 22, Palette::Soft);
         Place(tip->GetRectTransform(), {0.5f, 0.5f}, {0, -80});
         RectTransform* resume = Place(DefaultControls::CreateElement("Resume", b, {300, 80}), {0.5f, 0}, {0, 60});
         Text* resumeTitle = Label(resume, "ResumeTitle", "", {140, 50}, 24, Palette::Gold);

@@ -472,6 +472,8 @@ FindingOpponentPanel* BuildFindingOpponent(RectTransform* parent) {
     panel->GameStartTimer = text("GameStartTimer", {1, 1}, {-30, -320}, {380, 80}, 40, Palette::Gold);
     FitToWidth(panel->GameStartTimer.Get(), 20);
     panel->WarningText = text("Warning", {0.5f, 0}, {0, 130}, {860, 60}, 22, Palette::Soft);
+    panel->OpponentText = text("Opponent", {1, 1}, {-30, -410}, {380, 80}, 24, Color::White());
+    panel->OpponentText->GetGameObject()->SetActive(false);
     KorvelButton* cancel = MakeButton(f, "CancelFindingButton", "ID_Cancel", {360, 80}, true, 30);
     Place(RectOf(cancel), {0.5f, 0}, {0, 40});
     cancel->OnClick.Add(panel, [panel] { panel->QuitGameRequest(); });
@@ -1083,7 +1085,7 @@ LobbyManager* LobbyScene::Build() {
         {TutorialState::Module6, lobby->PanelFields[PanelType::Minigames], true, nullptr}};
     TutorialManager::Instance().OpenRookiePack = [page = Ref<LobbyManager>(lobby)] {
         LobbyManager* l = page.Get();
-        if (!l || RookiePackPanel::RookiePackSeen) return false;
+        if (!l || RookiePackPanel::SeenBy(l->GetWebConnection())) return false;
         l->GoToPanel(PanelType::RookiePackPanel);
         return true;
     };
@@ -1092,7 +1094,7 @@ LobbyManager* LobbyScene::Build() {
     // under that page with the top bar it hides.
     lobby->PanelFields[PanelType::Main]->VisibilityChanged.Add(lobby, [lobby](bool visible) {
         TutorialManager& tutorial = TutorialManager::Instance();
-        if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::RookiePackSeen ||
+        if (!visible || !tutorial.RookiePackNeedsToSee || RookiePackPanel::SeenBy(lobby->GetWebConnection()) ||
             tutorial.IsModuleActive() ||
             (lobby->GetComponent<LobbyNotices>() && lobby->GetComponent<LobbyNotices>()->StartRoutePending()) ||
             lobby->CurrentPanel() != lobby->GetPanel(PanelType::Main))

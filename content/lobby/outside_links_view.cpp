@@ -20,7 +20,7 @@ RateUsPanel* BuildRateUsView(RectTransform* parent) {
     panel->TitleText = Ref<Text>(title);
     Place(Label(f, "Stars", "\u2605\u2605\u2605\u2605\u2605", {600, 90}, 72, Palette::Gold)->GetRectTransform(),
           {0.5f, 0.5f}, {0, 30});
-    Place(Label(f, "Question", "ID_RateUsQuestion", {820, 60}, 26, Color::White())->GetRectTransform(), {0.5f, 0.5f},
+    Place(Label(f, "Question", "ID_RateUsQuestion", {820, 64}, 26, Color::White())->GetRectTransform(), {0.5f, 0.5f},
           {0, -50});
     KorvelButton* later = MakeButton(f, "BackButton", "ID_Later", {320, 80}, false, 30);
     Place(RectOf(later), {0.5f, 0}, {-180, 50});

@@ -167,8 +167,8 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
         panel->Stars.push_back(star);
     }
     panel->GetTierText = W::TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);
-    W::TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 50}, 26, Palette::Soft, "ID_FreePass");
-    W::TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 50}, 26, Palette::Gold, "ID_KorvelPass");
+    W::TextAt(rt, "FreeTrackLabel", {0.5f, 0.5f}, {-830, 80}, {220, 64}, 26, Palette::Soft, "ID_FreePass");
+    W::TextAt(rt, "PaidTrackLabel", {0.5f, 0.5f}, {-830, -110}, {220, 64}, 26, Palette::Gold, "ID_KorvelPass");
     for (int i = 0; i < 5; ++i) {
         const float x = -520.0f + 250.0f * i;
         KorvelPassRewardItem row;

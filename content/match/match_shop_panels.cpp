@@ -263,7 +263,7 @@ void MatchShopPanels::Build(IngameUIManager& ui, V2MatchView& gm) {
     Canvas* canvas = DefaultControls::CreateCanvas("IngameShop_Canvas", 15);
     RectTransform* root = canvas->GetGameObject()->GetComponent<RectTransform>();
     BuildRecharge(ui, gm, root);
-    if (RookiePackPanel::RookiePackSeen) return;
+    if (RookiePackPanel::SeenBy(ui.GetWebConnection())) return;
     RookiePackPanel* pack = BuildRookiePack(root);
     pack->Initialize(&ui);
     Ref<RookiePackPanel> packRef(pack);
@@ -274,13 +274,15 @@ void MatchShopPanels::Build(IngameUIManager& ui, V2MatchView& gm) {
     *token = gm.BallPocketed.Add(pack, [packRef, gmRef, uiRef, token](GameObject*) {
         V2MatchView* manager = gmRef.Get();
         IngameUIManager* hub = uiRef.Get();
-        if (!manager || !hub || !packRef.Get() || RookiePackPanel::RookiePackSeen) return;
+        if (!manager || !hub || !packRef.Get() || RookiePackPanel::SeenBy(hub->GetWebConnection())) return;
         // The match knows it is the guided one once it has started.
         if (!manager->Is(V2MatchKind::Tutorial) || !manager->IsMyTurn()) return;
         manager->BallPocketed.Remove(*token);
         // The hub's clock: the panel's object sleeps until it shows.
-        hub->Invoke("ShowIngameRookiePack", kRookiePackDelay, [packRef] {
-            if (RookiePackPanel* p = packRef.Get(); p && !RookiePackPanel::RookiePackSeen) p->ShowIngameRookiePack();
+        hub->Invoke("ShowIngameRookiePack", kRookiePackDelay, [packRef, uiRef] {
+            IngameUIManager* ui = uiRef.Get();
+            if (RookiePackPanel* p = packRef.Get(); p && ui && !RookiePackPanel::SeenBy(ui->GetWebConnection()))
+                p->ShowIngameRookiePack();
         });
     });
 }

@@ -47,8 +47,17 @@ void RookiePackPanel::ShowIngameRookiePack() {
         }
         go->SetActive(true);
     }
-    RookiePackSeen = true;
+    MarkSeen();
     SendEquipRookieItemsRequest();
+}
+
+bool RookiePackPanel::SeenBy(const WebApiConnection* web) {
+    return !web || !web->PlayerData || web->PlayerData->RookiePackSeen;
+}
+
+void RookiePackPanel::MarkSeen() {
+    WebApiConnection* web = Web();
+    if (web && web->PlayerData) web->PlayerData->RookiePackSeen = true;
 }
 
 void RookiePackPanel::SetTexts() {
@@ -79,7 +88,7 @@ void RookiePackPanel::OnShown(bool visibleAtBackground) {
 
 void RookiePackPanel::HidePanel() {
     KorvelPanel::HidePanel();
-    RookiePackSeen = true;
+    MarkSeen();
 }
 
 void RookiePackPanel::OnHide() {
@@ -90,7 +99,7 @@ void RookiePackPanel::OnHide() {
 }
 
 void RookiePackPanel::SendEquipRookieItemsRequest() {
-    RookiePackSeen = true;
+    MarkSeen();
     WebApiConnection* web = Web();
     if (!web || WebApiConnection::IsOfflineModeEnabled) return;
     Ref<RookiePackPanel> self(this);

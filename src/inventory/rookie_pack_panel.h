@@ -19,9 +19,6 @@ class Text;
 // closes the panel.
 class RookiePackPanel : public KorvelPanel {
 public:
-    // The pack was shown or granted in this run (shared by every instance).
-    static inline bool RookiePackSeen = false;
-
     RookiePackPanel() = default;
     RookiePackPanel(const RookiePackPanel& other) : KorvelPanel(other) {}
 
@@ -47,11 +44,14 @@ public:
     // The granted items join the owned ones; each unequips the first equipped owned item of its class.
     static void AddGrantedItems(std::vector<QuendraService::UserItemData>& owned,
                                 const std::vector<QuendraService::UserItemData>& granted);
+    // Whether the login of this web client was shown or granted the pack (none: no login to show it to).
+    static bool SeenBy(const WebApiConnection* web);
 
 private:
     LobbyManager* Lobby() const;
     WebApiConnection* Web() const;
     void SetTexts();
+    void MarkSeen();
 };
 
 } // namespace Quendra

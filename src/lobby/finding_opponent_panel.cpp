@@ -65,6 +65,7 @@ void FindingOpponentPanel::StartSearch() {
     Show(SearchingOpponent, true, Localization::Localize("ID_SearchingOpponent"));
     if (UI::Text* h = Header.Get()) h->SetText(UpperLocalized("ID_FindingOpponent"));
     Show(WarningText, false, "");
+    Show(OpponentText, false, "");
     if (KorvelButton* cancel = CancelFindingButton.Get()) cancel->GetGameObject()->SetActive(true);
     if (auto* lobby = dynamic_cast<LobbyManager*>(mLobbyManager)) lobby->EnterMatchfindingQueue();
 }
@@ -164,13 +165,20 @@ void FindingOpponentPanel::OnMatchResponse(const QuendraService::MatchResponse& 
     }
     if (lobby && lobby->CurrentPanel() && lobby->CurrentPanel()->PanelType == PanelType::MessageBox) lobby->Back();
     mMatchResponse = reply;
-    ShowCountdownLook();
+    ShowCountdownLook(reply);
     if (UI::Text* h = Header.Get()) h->SetText(UpperLocalized("ID_OpponentFound"));
     StartCoroutine(CountDown());
 }
 
-void FindingOpponentPanel::ShowCountdownLook() {
+void FindingOpponentPanel::ShowCountdownLook(const QuendraService::MatchResponse& reply) {
     PauseTimer();
+    if (const auto& opponent = reply.Opponent) {
+        const std::string name = opponent->DisplayName.empty() ? opponent->Name : opponent->DisplayName;
+        Show(OpponentText, true,
+             name + "\n" + Localization::Localize("ID_Level") + " " + std::to_string(opponent->GetLevel()) + "   " +
+                 Localization::Format("{0}: {1}", {Localization::Localize("ID_Elo"),
+                                                   std::to_string(static_cast<long long>(std::trunc(opponent->Elo)))}));
+    }
     if (KorvelButton* cancel = CancelFindingButton.Get()) cancel->GetGameObject()->SetActive(false);
     ShowObject(SearchingOpponent, false);
     ShowObject(Timer, false);
@@ -205,7 +213,7 @@ Routine FindingOpponentPanel::CountDownAI(QuendraService::MatchResponse reply) {
     DisableInputs(true);
     co_await Wait::RealSeconds(3.0f);
     if (mLobbyManager) mLobbyManager->PlaySound(SoundType::GetReady, true);
-    ShowCountdownLook();
+    ShowCountdownLook(reply);
     if (UI::Text* h = Header.Get()) h->SetText(UpperLocalized("ID_OpponentFound"));
     int counter = CountDownStartValue;
     SetGameStartTimer(counter);

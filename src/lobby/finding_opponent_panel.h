@@ -54,6 +54,8 @@ public:
     Ref<UI::Text> SearchingOpponent;
     Ref<UI::Text> GameStartTimer;
     Ref<UI::Text> WarningText;
+    // The opponent found: name over level and Elo, under the countdown.
+    Ref<UI::Text> OpponentText;
     Ref<KorvelButton> CancelFindingButton;
     int CountDownStartValue = 5;
 
@@ -90,7 +92,7 @@ private:
     void OnMatchFindingQueueLeft();
     void DisableInputs(bool pending);
     void LoadUserData();
-    void ShowCountdownLook();
+    void ShowCountdownLook(const QuendraService::MatchResponse& reply);
     void SetGameStartTimer(int counter);
 
     void RestoreMusic();

@@ -254,6 +254,14 @@ Routine LobbyManager::OpenPanelRoutine(PanelType type) {
     PutPanelToSceneStack();
     UpdatePanelStack(false);
     next->ShowPanel();
+    // A panel with nothing to show stays down: it leaves the stack at once and the page below takes the input
+    // again, else that page would sit dead under a page no Back can close.
+    if (!next->gameObject()->ActiveSelf() && mCurrentPanel.Get() == next) {
+        Logger::LogError("LobbyManager: " + PanelTypeName(type) + " did not show; the page below stays");
+        OnHideStarted();
+        OnHideCompleted();
+        SetBackButtonsVisibility(mPageStack.size() > 1);
+    }
 }
 
 void LobbyManager::UpdatePanelStack(bool back) {

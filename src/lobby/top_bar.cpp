@@ -164,6 +164,12 @@ void TopBar::ShowButton(TopBarButtons button) {
     object->SetActive(true);
     UI::CanvasGroup* group = GroupOf(button);
     if (!group) return;
+    // A hidden bar runs no routine: the button is simply in when the bar comes back.
+    if (!GetGameObject()->ActiveInHierarchy()) {
+        group->SetAlpha(1);
+        group->SetInteractable(true);
+        return;
+    }
     // Not pressable until it has faded in.
     group->SetInteractable(false);
     Ref<UI::CanvasGroup> groupRef(group);
@@ -181,13 +187,16 @@ void TopBar::HideButton() {
         if (GameObject* object = ObjectOf(leaving)) object->SetActive(false);
         mCurrentButton = TopBarButtons::None;
     };
-    if (!group) {
+    if (!group || !GetGameObject()->ActiveInHierarchy()) {
         end();
         return;
     }
     group->SetInteractable(false);
     mFadeOut = StartCoroutine(Fade(group, false, end));
 }
+
+// Hiding the bar stops its routines: a fade cut so ends where it was going.
+void TopBar::OnDisable() { StopFades(); }
 
 void TopBar::StopFades() {
     if (mFadeInRunning) {

@@ -107,6 +107,9 @@ public:
     void OnReconnectButtonClicked();
     void OnVideoRewardButtonClicked();
 
+protected:
+    void OnDisable() override;
+
 private:
     void SetLabels();
     void StopFades();

@@ -1,15 +1,12 @@
 #include "social/social_texts.h"
 
+#include "frame/localization/localization.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
 
 namespace Quendra {
 
-std::string SocialTexts::Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
+std::string SocialTexts::Upper(std::string text) { return Localization::ToUpper(text); }
 
 void SocialTexts::ShowOkBox(LobbyManager& lobby, const std::string& title, const std::string& text,
                             std::function<void()> action, const char* buttonKey) {

@@ -8,7 +8,7 @@ class LobbyManager;
 
 // Texts and boxes the social screens share.
 struct SocialTexts {
-    // Upper case of a shown text (letters of the basic Latin range).
+    // Upper case of a shown text in the current language, accented letters too.
     static std::string Upper(std::string text);
     // A message box with one blue button (text key `buttonKey`) that runs `action`.
     static void ShowOkBox(LobbyManager& lobby, const std::string& title, const std::string& text,

@@ -67,6 +67,8 @@ public:
     std::vector<std::string> ChatList;
     std::shared_ptr<UI::ChallengeGameData> SoloChallenge;
     std::int32_t SessionMatchWonCount = 0;
+    // The rookie pack was shown or granted to this login (the lobby's and the guided match's panels ask).
+    bool RookiePackSeen = false;
     // 0 until the login success sets Available.
     QuendraService::PlayerOnlineState PlayerOnlineState{};
 

@@ -42,19 +42,6 @@ std::vector<MessageBoxButtonData> Buttons(std::initializer_list<std::pair<const 
     return out;
 }
 
-// The language files of a bundle are "Assets/Resources/Localization/<Language>.txt": lines of key = text.
-void ApplyLanguage(const AssetBundle& bundle) {
-    const int stored = SettingsStore::Shared().GetInt(PlayerPrefConstants::KEY_LANGUAGESETTINGS, 0);
-    std::string language = "English";
-    for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))
-        if (static_cast<int>(entry.Value) == stored) language = std::string(entry.Name);
-    auto text = bundle.LoadAsset("Assets/Resources/Localization/" + language + ".txt");
-    if (!text) text = bundle.LoadAsset("Assets/Resources/Localization/English.txt");
-    if (!text) return;
-    const auto entries = LoadingManager::ReadLanguageFile(*text);
-    if (!entries.empty()) Localization::SetDictionary(entries);
-}
-
 // "HH:mm" of a UTC date-time in the machine's time zone.
 std::string LocalClock(const DateTime& utc) {
     const std::time_t seconds = static_cast<std::time_t>((utc.Ticks() - DateTime::UnixEpochTicks) / 10'000'000);
@@ -70,6 +57,18 @@ std::string LocalClock(const DateTime& utc) {
 // The language files' one reader, so that "\n" breaks the line in the English read here as in every other.
 std::map<std::string, std::string, std::less<>> LoadingManager::ReadLanguageFile(std::string_view text) {
     return ByteReader(text).ReadDictionary();
+}
+
+void LoadingManager::ApplyLanguageBundle(const AssetBundle& bundle) {
+    const int stored = SettingsStore::Shared().GetInt(PlayerPrefConstants::KEY_LANGUAGESETTINGS, 0);
+    std::string language = "English";
+    for (const auto& entry : JsonEnumEntries(QuendraService::LanguageSetting{}))
+        if (static_cast<int>(entry.Value) == stored) language = std::string(entry.Name);
+    // No English stand-in: it would replace the translation the player chose.
+    const auto text = bundle.LoadAsset("Assets/Resources/Localization/" + language + ".txt");
+    if (!text) return;
+    const auto entries = ReadLanguageFile(*text);
+    if (!entries.empty()) Localization::SetDictionary(entries);
 }
 
 std::string LoadingManager::Localize(const std::string& key) { return Localization::Localize(key); }
@@ -151,7 +150,7 @@ Routine LoadingManager::DownloadBundle(std::string kind) {
                                     return;
                                 }
                                 if (kind == "localization") {
-                                    ApplyLanguage(*bundle);
+                                    ApplyLanguageBundle(*bundle);
                                     // The screen shows the downloaded texts at once.
                                     if (LoadingManager* screen = self.Get())
                                         if (UI::Text* tip = screen->TipInfoText.Get())

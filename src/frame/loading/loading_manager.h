@@ -15,6 +15,8 @@
 
 namespace Quendra {
 
+class AssetBundle;
+
 class AsyncOperation;
 class LoadingMessageBoxPanel;
 namespace UI {
@@ -65,6 +67,9 @@ public:
 
     // The entries of a language file: lines of key = text, "//" comments, "\n" a line break.
     static std::map<std::string, std::string, std::less<>> ReadLanguageFile(std::string_view text);
+    // Takes the stored language's file of a downloaded language bundle ("Assets/Resources/Localization/<Language>.txt");
+    // a bundle without that language leaves the shipped translation showing.
+    static void ApplyLanguageBundle(const AssetBundle& bundle);
 
     // ILoadingPanelHost.
     WebApiConnection* GetWebConnection() override { return nullptr; }

@@ -38,11 +38,6 @@ void Tint(const Ref<UI::Image>& image, Color colour) {
 void Activate(const Ref<GameObject>& object, bool active) {
     if (GameObject* go = object.Get()) go->SetActive(active);
 }
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 } // namespace
 
 void MatchRewardDescription::UpdateTexts(const std::string& rewardKey, int rewardValue) {
@@ -118,14 +113,14 @@ void MatchRewardsPanel::ShowPanel() {
     IsWon = data.IsWon;
     TutorialMatchNotices::RewardsPanelOpened().Invoke(IsWon);
     const char* key = hotseat ? "ID_MatchResult" : (IsWon ? "ID_YouWin" : "ID_YouLost");
-    Write(HeaderText, Upper(Localization::Localize(key)));
+    Write(HeaderText, Localization::ToUpper(Localization::Localize(key)));
     Tint(PPGlowLeft, IsWon ? Green : Red);
     Tint(PPGlowRight, IsWon ? Red : Green);
     Tint(HeaderLight, IsWon ? Green : Red);
     Write(LeftName, data.ThisPlayerName);
     Write(RightName, data.OtherPlayerName);
-    Write(LeftOutcome, Upper(Localization::Localize(IsWon ? "ID_Win" : "ID_Lose")));
-    Write(RightOutcome, Upper(Localization::Localize(IsWon ? "ID_Lose" : "ID_Win")));
+    Write(LeftOutcome, Localization::ToUpper(Localization::Localize(IsWon ? "ID_Win" : "ID_Lose")));
+    Write(RightOutcome, Localization::ToUpper(Localization::Localize(IsWon ? "ID_Lose" : "ID_Win")));
 
     const bool tournament = match && match->MatchType == QuendraService::MatchType::Tournament;
     Write(ThisPlayerScore, tournament ? (IsWon ? "1" : "0") : std::to_string(data.ThisPlayerScore));

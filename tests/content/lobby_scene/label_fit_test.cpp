@@ -14,8 +14,7 @@
 #include "lobby/practice_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby_scene_fixture.h"
-#include "platform/engine/transform.h"
-#include "platform/ui/rect_transform.h"
+#include "tests/content/label_fit.h"
 #include "platform/ui/text.h"
 #include "web/player_data.h"
 #include "records/web/language_setting.h"
@@ -26,30 +25,10 @@
 namespace Quendra {
 namespace {
 
-std::string PathOf(const GameObject* object) {
-    std::string path = object->Name();
-    for (Transform* parent = object->GetTransform()->Parent(); parent; parent = parent->Parent())
-        path = parent->GetGameObject()->Name() + "/" + path;
-    return path;
-}
-
 struct LabelFitTest : LobbySceneTest {
-    // The labels under `root` that are on screen and wider than their rectangle, as "path: text".
+    // The labels under `root` on screen that are wider (wrapping: taller) than their rectangle.
     static std::vector<std::string> Overflowing(const GameObject* root) {
-        std::vector<std::string> found;
-        for (const UI::Text* text : root->GetComponentsInChildren<UI::Text>()) {
-            if (text->GetText().empty()) continue;
-            const Rect rect = text->GetRectTransform()->GetRect();
-            // A wrapping label is cut when its lines are taller than the rectangle, any other one runs over
-            // its sides; half a unit of slack for the rounding of the glyph metrics.
-            const bool wraps = text->GetHorizontalOverflow() == UI::Text::HorizontalOverflow::Wrap;
-            const float needed = wraps ? text->PreferredHeight() : text->PreferredWidth();
-            const float room = wraps ? rect.height : rect.width;
-            if (needed > room + 0.5f)
-                found.push_back(PathOf(text->GetGameObject()) + ": \"" + text->GetText() + "\" " +
-                                (wraps ? "height " : "width ") + std::to_string(needed) + " > " + std::to_string(room));
-        }
-        return found;
+        return LabelFit::Overflowing(root->GetComponentsInChildren<UI::Text>());
     }
     // Every tab of a page with tabs, else the page as it opens.
     std::vector<std::string> OverflowingOnPage(PanelType type) {
@@ -144,6 +123,47 @@ TEST_F(LabelFitTest, EveryLabelOfThePlayOfflineRulesAndEquipmentPagesFitsInEvery
         }
         Back();
         EXPECT_TRUE(found.empty()) << language << ":\n" << ::testing::PrintToString(found);
+    }
+    Localization::SetCurrentLanguage("English");
+}
+
+// Every registered page and popup opened bare, as an offline lobby holds it, with each tab of its tab groups;
+// each one is left again by Back, and its upper-cased labels upper-case every letter.
+TEST_F(LabelFitTest, EveryLabelOfEveryRegisteredPanelFitsInEveryLanguage) {
+    for (int id = 0; id < static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax); ++id) {
+        const std::string language = SettingsManager::LanguageName(id);
+        Localization::SetCurrentLanguage(language);
+        Settle();
+        std::vector<std::string> found;
+        for (PanelType type : lobby->RegisteredTypes()) {
+            // The transition starts a match and the search cannot be left offline; the main page is measured above.
+            if (type == PanelType::Main || type == PanelType::Transition || type == PanelType::FindingOpponent)
+                continue;
+            lobby->GoToPanel(type);
+            Settle();
+            KorvelPanel* panel = lobby->GetPanel(type);
+            std::vector<KorvelTabManager*> groups = panel->GetGameObject()->GetComponentsInChildren<KorvelTabManager>();
+            if (groups.empty()) groups.push_back(nullptr);
+            for (KorvelTabManager* tabs : groups) {
+                const int count = tabs ? static_cast<int>(tabs->TabContainers.size()) : 1;
+                for (int tab = 0; tab < count; ++tab) {
+                    if (tabs) {
+                        tabs->SetSelectedIndex(tab);
+                        Settle();
+                    }
+                    const std::string faults =
+                        LabelFit::Faults(panel->GetGameObject()->GetComponentsInChildren<UI::Text>());
+                    if (!faults.empty()) found.push_back(PanelTypeName(type) + ":\n" + faults);
+                }
+            }
+            lobby->CloseAllPopups();
+            Settle();
+            for (int i = 0; i < 8 && lobby->PageStack().size() > 1; ++i) Back();
+            ASSERT_EQ(lobby->PageStack().size(), 1u) << PanelTypeName(type) << " cannot be left";
+        }
+        std::string listed;
+        for (const std::string& label : found) listed += label;
+        EXPECT_TRUE(found.empty()) << language << ":\n" << listed;
     }
     Localization::SetCurrentLanguage("English");
 }

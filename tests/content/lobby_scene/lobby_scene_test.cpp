@@ -6,6 +6,8 @@
 #include "content/loading/loading_scene.h"
 #include "tests/content/lobby_scene/lobby_scene_fixture.h"
 #include "tests/content/stale_captions.h"
+#include "tests/content/label_fit.h"
+#include "tests/src/frame/console_capture.h"
 #include "frame/input/korvel_button.h"
 #include "frame/settings/settings_manager.h"
 #include "records/web/language_setting.h"
@@ -15,10 +17,15 @@
 #include "lobby/play_panel.h"
 #include "lobby/popup_queue_manager.h"
 #include "web/player_data.h"
+#include "records/web/login_data.h"
 #include "records/web/match_data.h"
+#include "records/web/match_response.h"
 #include "records/web/user_data.h"
 #include "records/web/user_tournament_progress_data.h"
+#include "inventory/rookie_pack_panel.h"
+#include "lobby/finding_opponent_panel.h"
 #include "lobby/main_panel.h"
+#include "modes/tutorial_manager.h"
 #include "lobby/top_bar.h"
 #include "lobby/transition_panel.h"
 #include "frame/localization/gui_localize.h"
@@ -355,6 +362,100 @@ TEST_F(LobbySceneTest, TheBarsSwitchableButtonFadesAndASwitchCutsAFadeOutShort) 
     Frames(TopBar::SHOW_HIDE_ANIM_FRAME_COUNT + 3);
     EXPECT_EQ(bar->CurrentButton(), TopBarButtons::None);
     EXPECT_FALSE(shown(bar->ReconnectButton));
+}
+
+// The rookie pack hides the top bar while it shows: the bar's button switches made under it start no fade on the
+// hidden bar and leave the button as it is to be when the bar comes back.
+TEST_F(LobbySceneTest, TheRookiePackHidesTheTopBarWithoutAFadeOnItAndTheBarComesBackPressable) {
+    ConsoleCapture console;
+    TopBar* bar = lobby->TopBar.Get();
+    Settle();
+    // The pack comes in the middle of a fade; then switches on the hidden bar.
+    bar->ShowButton(TopBarButtons::Back);
+    Frames(3);
+    Open(PanelType::RookiePackPanel);
+    ASSERT_FALSE(bar->GetGameObject()->ActiveSelf());
+    bar->ShowButton(TopBarButtons::Back);
+    bar->HideButton();
+    bar->ShowButton(TopBarButtons::Reconnect);
+    lobby->GetPanel(PanelType::RookiePackPanel)->OnCloseButtonClicked();
+    Settle();
+    ASSERT_TRUE(bar->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(bar->CurrentButton(), TopBarButtons::Reconnect);
+    for (const auto& [button, shown] : {std::pair{bar->BackButton, false}, std::pair{bar->ReconnectButton, true}}) {
+        EXPECT_EQ(button->GetGameObject()->ActiveSelf(), shown) << button->GetGameObject()->Name();
+        if (!shown) continue;
+        auto* group = button->GetGameObject()->GetComponent<UI::CanvasGroup>();
+        EXPECT_EQ(group->Alpha(), 1.0f);
+        EXPECT_TRUE(group->Interactable());
+    }
+    Open(PanelType::SettingsPanel);
+    auto* back = bar->BackButton->GetGameObject()->GetComponent<UI::CanvasGroup>();
+    EXPECT_TRUE(back->Interactable());
+    EXPECT_EQ(back->Alpha(), 1.0f);
+    EXPECT_FALSE(console.Has("is inactive")) << "no routine was started on the hidden bar";
+}
+
+// Whether the pack was seen belongs to the login: the tutorial's opener shows it once to a player, and again to
+// the next account logged in on the same run.
+TEST_F(LobbySceneTest, TheRookiePackShowsOncePerLoginNotOncePerRun) {
+    const auto login = [this] {
+        web->PlayerData =
+            std::make_shared<PlayerData>(QuendraService::UserData(), QuendraService::LoginData(), nullptr);
+    };
+    const auto opens = [this] {
+        const bool opened = TutorialManager::Instance().OpenRookiePack();
+        Settle();
+        if (opened) Back();
+        return opened;
+    };
+    login();
+    EXPECT_TRUE(opens());
+    EXPECT_TRUE(RookiePackPanel::SeenBy(web));
+    EXPECT_FALSE(opens()) << "shown once to a login";
+    login();
+    EXPECT_FALSE(RookiePackPanel::SeenBy(web));
+    EXPECT_TRUE(opens()) << "the next account gets its own";
+}
+
+// A page that refuses to show (the recharge page with no item to recharge) leaves the stack at once: the page
+// under it takes the input again and Back goes on as before.
+TEST_F(LobbySceneTest, APanelWithNothingToShowLeavesThePageBelowInCharge) {
+    ConsoleCapture console;
+    Open(P::SettingsPanel);
+    Open(P::ItemRecharge);
+    EXPECT_FALSE(Active(P::ItemRecharge));
+    EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::SettingsPanel}));
+    EXPECT_EQ(lobby->CurrentPanel(), lobby->GetPanel(P::SettingsPanel));
+    EXPECT_TRUE(lobby->GetPanel(P::SettingsPanel)->canvasGroup()->Interactable());
+    EXPECT_TRUE(BackButton()->ActiveSelf());
+    EXPECT_TRUE(console.Has("ItemRecharge did not show"));
+    Back();
+    EXPECT_EQ(lobby->PageStack(), std::vector<PanelType>{P::Main});
+    EXPECT_TRUE(Active(P::Main));
+    EXPECT_FALSE(Active(P::SettingsPanel));
+}
+
+// The search's "opponent found" shows who was found: the opponent's name over level and Elo, fitting in every
+// language.
+TEST_F(LobbySceneTest, TheOpponentFoundShowsTheOpponentsNameLevelAndElo) {
+    Open(P::FindingOpponent);
+    auto* search = static_cast<FindingOpponentPanel*>(lobby->GetPanel(P::FindingOpponent));
+    ASSERT_FALSE(search->OpponentText->GetGameObject()->ActiveSelf());
+    QuendraService::MatchResponse reply;
+    reply.Status = QuendraService::ResponseCode::Success;
+    reply.Opponent.emplace().DisplayName = "Maximiliana Longfellowes";
+    reply.Opponent->Elo = 1234.6;
+    for (const char* language : {"English", "German", "Thai"}) {
+        Localization::SetCurrentLanguage(language);
+        search->OnMatchResponse(reply);
+        Frames(2);
+        EXPECT_TRUE(search->OpponentText->GetGameObject()->ActiveInHierarchy());
+        EXPECT_EQ(search->OpponentText->GetText(), "Maximiliana Longfellowes\n" + Localization::Localize("ID_Level") +
+                                                       " 1   " + Localization::Localize("ID_Elo") + ": 1234");
+        EXPECT_EQ(LabelFit::Overflowing({search->OpponentText.Get()}), std::vector<std::string>{}) << language;
+    }
+    Localization::SetCurrentLanguage("English");
 }
 
 // Offline, the main panel greys the buttons of the pages that need the service and leaves the others, and

@@ -228,7 +228,7 @@ struct LobbyWindow : ::testing::Test {
                     ClickObject(claim);
                 return false;
             }
-            const bool packPending = tutorial.RookiePackNeedsToSee && !RookiePackPanel::RookiePackSeen;
+            const bool packPending = tutorial.RookiePackNeedsToSee && !RookiePackPanel::SeenBy(web);
             return !packPending && !TutorialManager::IsDue(web->PlayerData->UserData->TutorialState,
                                                            QuendraService::TutorialState::Module5);
         });
@@ -889,7 +889,6 @@ struct TourLobbyWindow : LobbyWindow {
     }
     void TearDown() override {
         TutorialManager::Instance().IsPlayerConnectionEnded();
-        RookiePackPanel::RookiePackSeen = false;
         LobbyWindow::TearDown();
     }
 };
@@ -970,7 +969,7 @@ TEST_F(TourLobbyWindow, TheRankedStepsPointAtTheFirstTierAndThenAtTheCurrentRoun
     ASSERT_NE(overlay, nullptr) << "a fresh account's lobby opens on the tour's first step";
     // The account as it is after the tutorial match: the rookie pack seen, the ranked module running.
     tutorial.RookiePackNeedsToSee = false;
-    RookiePackPanel::RookiePackSeen = true;
+    web->PlayerData->RookiePackSeen = true;
     Step(30);
     if (Lobby()->CurrentPanel()->PanelType == PanelType::RookiePackPanel) Lobby()->Back();
     ASSERT_TRUE(StepUntil([&] {

@@ -2,14 +2,21 @@
 // are missing, malformed lines skipped, and switching between languages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
+#include "frame/assets/asset_bundle.h"
+#include "frame/loading/loading_manager.h"
 #include "frame/localization/byte_reader.h"
 #include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
+#include "frame/settings/player_pref_constants.h"
+#include "platform/storage/settings_store.h"
 #include "platform/ui/text.h"
+#include "records/web/language_setting.h"
 
 namespace Quendra {
 namespace {
@@ -68,6 +75,30 @@ TEST_F(LanguageFile, LookupsAndLanguageSwitches) {
     EXPECT_EQ(Localization::CurrentLanguage(), "German");
     token.Disconnect();
     Localization::SetCurrentLanguage("English");
+}
+
+// The content host's language bundle brings the chosen language's file; one that holds only English leaves the
+// chosen translation showing instead of putting English texts under a German setting.
+TEST_F(LanguageFile, ADownloadedBundleReplacesOnlyTheChosenLanguagesTexts) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("quendra_bundle_language_" + std::to_string(::getpid()));
+    SettingsStore::StartShared(folder);
+    Localization::SetLanguages({File("English", "ID_Yes = Yes\n"), File("German", "ID_Yes = Ja\n")});
+    Localization::SetCurrentLanguage("German");
+    SettingsStore::Shared().SetInt(PlayerPrefConstants::KEY_LANGUAGESETTINGS,
+                                   static_cast<int>(QuendraService::LanguageSetting::German));
+    const auto bundle = [](const char* assets) {
+        std::string error;
+        auto read = AssetBundle::Read(std::string("{\"Assets\": {") + assets + "}}", error);
+        EXPECT_TRUE(read) << error;
+        return *read;
+    };
+    LoadingManager::ApplyLanguageBundle(bundle(R"("Assets/Resources/Localization/English.txt": "ID_Yes = Yes!")"));
+    EXPECT_EQ(Localization::Localize("ID_Yes"), "Ja");
+    LoadingManager::ApplyLanguageBundle(bundle(R"("Assets/Resources/Localization/German.txt": "ID_Yes = Jawohl")"));
+    EXPECT_EQ(Localization::Localize("ID_Yes"), "Jawohl");
+    SettingsStore::StopShared();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LanguageFile, CaseConversionsFollowTheLanguagesCulture) {

@@ -3,6 +3,7 @@
 // interface asks of it (game type, match type, players).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -13,6 +14,9 @@
 #include "content/match/match_hud_builder.h"
 #include "frame/debug/developer_options_panel.h"
 #include "frame/localization/localization.h"
+#include "frame/settings/settings_manager.h"
+#include "records/web/language_setting.h"
+#include "tests/content/label_fit.h"
 #include "frame/panels/scene_transition_panel.h"
 #include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
@@ -440,6 +444,45 @@ TEST_F(MatchInterface, GameOverShowsTheResultAndRewardsOfTheRecord) {
     EXPECT_EQ(TextOf(hotseat.RightOutcome), "WIN");
     EXPECT_TRUE(hotseat.NotRankedText->ActiveSelf());
     EXPECT_EQ(hub->MatchResultPanel->ResultData->DivisionName, "Gold 1");
+}
+
+// Every label the match shows laid out in every language: the table's interface with its hit panel, the menu,
+// the connection box, the chip shop and the result with a rematch asked.
+TEST_F(MatchInterface, EveryLabelOfTheMatchPanelsFitsInEveryLanguage) {
+    for (int id = 0; id < static_cast<int>(QuendraService::LanguageSetting::LanguageSettingMax); ++id) {
+        const std::string language = SettingsManager::LanguageName(id);
+        Localization::SetCurrentLanguage(language);
+        // The interfaces of the languages before stay in the scene: only this one's labels are read.
+        const std::vector<UI::Text*> earlier = Object::FindObjectsOfType<UI::Text>(true);
+        Build(GameType::EightBall, false, MatchType::Normal);
+        std::string found;
+        const auto collect = [&](const char* moment) {
+            Seconds(1);
+            std::vector<UI::Text*> texts;
+            for (UI::Text* text : Object::FindObjectsOfType<UI::Text>())
+                if (std::find(earlier.begin(), earlier.end(), text) == earlier.end()) texts.push_back(text);
+            const std::string faults = LabelFit::Faults(texts);
+            if (!faults.empty()) found += std::string(moment) + ":\n" + faults;
+        };
+        collect("the table");
+        hub->IngameHUD->OnMenuButtonClicked();
+        collect("the menu");
+        hub->IngameHUD->OnMenuButtonClicked();
+        hub->OpenConnectionProblemWindow(true);
+        collect("the connection box");
+        hub->Reconnected(true, 2);
+        hub->ShowPaymentPanelChip();
+        collect("the chip shop");
+        hub->HidePaymentPanelChip();
+        QuendraNetwork::V2GameOverData record;
+        record.Win = true;
+        record.P1MatchRewards = {{"ID_MatchReward", 100}, {"ID_WinBonus", 50}};
+        hub->OpenGameOverWindow(record);
+        hub->NotifyRematchRequest();
+        collect("the result");
+        EXPECT_TRUE(found.empty()) << language << ":\n" << found;
+    }
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(MatchInterface, ChatCleansTextRefusesFloodsAndDropsBadPeerLines) {

@@ -150,7 +150,7 @@ TEST_F(SeasonPassWindowTest, TheRookiePackIsGivenOnceAndTakesThePlaceOfTheStarte
     EXPECT_TRUE(Owned("VoltCue")->Equipped);
     EXPECT_FALSE(Owned("Hardwood")->Equipped);
     EXPECT_TRUE(Owned("BlueChalk"));
-    EXPECT_TRUE(RookiePackPanel::RookiePackSeen);
+    EXPECT_TRUE(RookiePackPanel::SeenBy(web));
     Shot("6-rookie-pack.png");
     Click(pack->ClaimButton.Get());
     ASSERT_TRUE(StepUntil([&] { return !pack->IsActive && lobby->CurrentPanel() != pack; }));

@@ -15,6 +15,7 @@
 #include "social/friend_list_panel.h"
 #include "social/mailbox_item.h"
 #include "social/mailbox_panel.h"
+#include "social/social_texts.h"
 #include "records/web/duel_request_from_user.h"
 #include "records/web/language_setting.h"
 #include "records/web/korvel_relation_data.h"
@@ -61,6 +62,11 @@ TEST(FriendCells, FindCellFirstThenOnlineBusyOfflineEachByName) {
     EXPECT_EQ(Ids(FriendListPanel::OrderedCells(friends)),
               (std::vector<std::string>{"find", "a-al1", "a-al2", "a-bob", "b-amy", "u-cy", "o-ann", "o-zed"}));
     EXPECT_EQ(Ids(FriendListPanel::OrderedCells({})), std::vector<std::string>{"find"});
+}
+
+// A friend's name and the duel and chat titles are upper-cased whole: accented letters too.
+TEST(SocialTexts, UpperCasingReachesAccentedLetters) {
+    EXPECT_EQ(SocialTexts::Upper("Zoë Ümit, straße à Łódź"), "ZOË ÜMIT, STRASSE À ŁÓDŹ");
 }
 
 TEST(ChatText, CleaningKeepsBlanksAndDropsControlsMarkupAndBadBytes) {
