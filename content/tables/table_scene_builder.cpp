@@ -16,6 +16,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "match/cue_ball_ensure_collision.h"
+#include "table/ball_follow.h"
 #include "table/look_at.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
@@ -229,6 +230,17 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     for (const Ref<GameObject>& ball : balls)
         if (ball && ball->GetComponent<V2CueBall>() && !cameras->WhiteBall) cameras->WhiteBall = ball;
     cameras->RepositionBall = cameras->WhiteBall;
+    // A chase camera behind the cue ball, off until a view asks for it.
+    GameObject* chase = Child(root, "BallFollowCamera", {});
+    auto* chaseCamera = chase->AddComponent<Camera>();
+    chaseCamera->FieldOfView = 50.0f;
+    chaseCamera->SetEnabled(false);
+    auto* follow = chase->AddComponent<BallFollow>();
+    if (const GameObject* cueBall = cameras->WhiteBall.Get())
+        follow->Target = Ref<Rigidbody>(cueBall->GetComponent<Rigidbody>());
+    follow->FollowDistance = {0.0f, layout.BallRadius * 12.0f, -layout.BallRadius * 30.0f};
+    follow->RotationSpeed = 3.0f;
+    follow->SetEnabled(false);
     AddPracticeComponents(root, layout);
     root->SetActive(true);
     return root;

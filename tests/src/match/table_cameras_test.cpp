@@ -6,6 +6,7 @@
 #include <cmath>
 #include "platform/core/mathf.h"
 #include "platform/render/camera.h"
+#include "table/ball_follow.h"
 #include "table/look_at.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_room_wanderer.h"
@@ -119,6 +120,27 @@ TEST(TableCameras, EverySideSpotKeepsTheWholeTableInViewWhereverTheCueBallIs) {
         }
         RenderScene::SetScreenSize(1280, 720);
     }
+}
+
+// The table's chase camera waits switched off behind the cue ball; switched on, it follows the rolling ball
+// at its offset and turns to the ball's course.
+TEST(TableCameras, TheChaseCameraFollowsTheCueBallOnceSwitchedOn) {
+    Testing::TableScene s(TableLayouts::EightBall());
+    Transform* chaseObject = s.table->GetTransform()->Find("BallFollowCamera");
+    ASSERT_NE(chaseObject, nullptr);
+    auto* chase = chaseObject->GetGameObject()->GetComponent<BallFollow>();
+    ASSERT_TRUE(chase && chase->Target);
+    EXPECT_EQ(chase->Target.Get(), s.Body("BallWhite"));
+    EXPECT_FALSE(chase->Enabled()) << "no view uses it yet";
+    ASSERT_TRUE(s.SettleAll());
+    chase->SetEnabled(true);
+    s.Body("BallWhite")->SetVelocity({0.0f, 0.0f, 8.0f});
+    s.Step(40);
+    const Transform* ball = s.Ball("BallWhite")->GetTransform();
+    const Transform* camera = chase->GetTransform();
+    EXPECT_LT((camera->Position() - (ball->Position() + camera->Rotation() * chase->FollowDistance)).Magnitude(), 1e-3f)
+        << "the camera is not at its offset from the ball";
+    EXPECT_GT(Vector3::Dot(camera->Forward(), Vector3::Forward()), 0.9f) << "the camera does not look along the course";
 }
 
 TEST(TableCameras, ASpectatorDragTurnsTheSideViewAndLettingGoGivesItBackAndZoomStaysInRange) {
