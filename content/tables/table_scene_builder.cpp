@@ -16,6 +16,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "match/cue_ball_ensure_collision.h"
+#include "table/ball_follow.h"
 #include "table/look_at.h"
 #include "table/synchronized_render_object.h"
 #include "table/table_tags.h"
@@ -31,6 +32,9 @@
 namespace Quendra {
 
 namespace {
+
+// Wide enough for the whole table from the side spots, which keep inside the room.
+constexpr float kSideCameraFieldOfView = 55.0f;
 
 // Adds the collider of a shape to an object.
 void AddCollider(GameObject* go, const ColliderShape& s) {
@@ -140,21 +144,27 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     auto* topCamera = top->AddComponent<Camera>();
     topCamera->CullingMask &= ~(1u << TableTags::RoomDecorationLayer);
     topCamera->SetEnabled(false);
-    // The spectator's side camera with its four spots at the table's corners, raised, and the tournament
-    // camera high over a long side.
+    // The spectator's side camera with its four spots off the table's corners, high and far enough that
+    // the whole table stays in a 4:3 or wider view while the camera turns with the cue ball (it follows a
+    // fifth of the ball's way from the middle), and the tournament camera high over a long side. The
+    // spots stay inside the room for the largest table.
     GameObject* side = Child(root, "SideCamera", {});
     auto* sideCamera = side->AddComponent<Camera>();
-    sideCamera->FieldOfView = 40.0f;
+    sideCamera->FieldOfView = kSideCameraFieldOfView;
     sideCamera->SetEnabled(false);
     auto* look = side->AddComponent<LookAt>();
     look->Speed = 3.0f;
     look->FollowArea = Bounds({0, 0, 0}, {layout.Length, layout.BallRadius * 8.0f, layout.Width});
-    side->AddComponent<V2SpectatorLook>()->LookAtScript = Ref<LookAt>(look);
+    look->FollowShare = 0.2f;
+    auto* spectatorLook = side->AddComponent<V2SpectatorLook>();
+    spectatorLook->LookAtScript = Ref<LookAt>(look);
+    // The zoom narrows the view from there, never widens it past the table's view.
+    spectatorLook->CameraFovMax = kSideCameraFieldOfView;
     std::vector<Ref<Transform>> sideSpots;
     for (int i = 0; i < 4; ++i) {
         const float sx = i % 2 ? 1.0f : -1.0f, sz = i < 2 ? 1.0f : -1.0f;
         GameObject* spot = Child(root, "SideCamPosition" + std::to_string(i + 1),
-                                 {sx * layout.Length * 0.75f, layout.Length * 0.35f, sz * layout.Width * 0.9f});
+                                 {sx * layout.Length, layout.Length * 0.5f, sz * layout.Width * 1.5f});
         sideSpots.emplace_back(spot->GetTransform());
     }
     GameObject* tournament = Child(root, "TournamentCamera", {0, layout.Length * 0.75f, -layout.Width * 1.3f});
@@ -220,6 +230,17 @@ GameObject* TableSceneBuilder::Build(const TableLayout& layout) {
     for (const Ref<GameObject>& ball : balls)
         if (ball && ball->GetComponent<V2CueBall>() && !cameras->WhiteBall) cameras->WhiteBall = ball;
     cameras->RepositionBall = cameras->WhiteBall;
+    // A chase camera behind the cue ball, off until a view asks for it.
+    GameObject* chase = Child(root, "BallFollowCamera", {});
+    auto* chaseCamera = chase->AddComponent<Camera>();
+    chaseCamera->FieldOfView = 50.0f;
+    chaseCamera->SetEnabled(false);
+    auto* follow = chase->AddComponent<BallFollow>();
+    if (const GameObject* cueBall = cameras->WhiteBall.Get())
+        follow->Target = Ref<Rigidbody>(cueBall->GetComponent<Rigidbody>());
+    follow->FollowDistance = {0.0f, layout.BallRadius * 12.0f, -layout.BallRadius * 30.0f};
+    follow->RotationSpeed = 3.0f;
+    follow->SetEnabled(false);
     AddPracticeComponents(root, layout);
     root->SetActive(true);
     return root;

@@ -12,7 +12,9 @@ bool LookAt::AimPoint(Vector3& point) const {
     const Transform* target = Target.Get();
     if (!target) return false;
     point = target->Position();
-    if (FollowArea && !FollowArea->Contains(point)) point = FollowArea->center;
+    if (!FollowArea) return true;
+    if (!FollowArea->Contains(point)) point = FollowArea->center;
+    point = FollowArea->center + (point - FollowArea->center) * Mathf::Clamp01(FollowShare);
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     // Where the target is followed: a target outside it (a cue ball in hand, waiting off the table) is
     // not, and the camera looks at the area's centre instead.
     std::optional<Bounds> FollowArea;
+    // The share of the target's way from the area's centre that the camera follows: 1 looks straight at
+    // the target; less keeps a wide area in view while the camera still turns with the play.
+    float FollowShare = 1.0f;
 
     // Turns to the target at once; the next physics step snaps again.
     void ImmediateLook();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include "platform/core/mathf.h"
 #include "platform/render/camera.h"
+#include "table/ball_follow.h"
 #include "table/look_at.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_room_wanderer.h"
@@ -51,9 +52,14 @@ TEST(TableCameras, EveryStateFindsItsCameraWithoutAnErrorAndTheSideCameraTracksT
     Camera* side = cameras->GetCurrentCamera();
     ASSERT_NE(side, nullptr);
     EXPECT_EQ(cameras->CurrentCameraType(), V2CameraType::SideCam);
-    const Vector3 toBall =
-        (controller->WhiteBall->GetTransform()->Position() - side->GetTransform()->Position()).Normalized();
-    EXPECT_GT(Vector3::Dot(side->GetTransform()->Forward(), toBall), 0.999f) << "the side camera looks at the cue ball";
+    // It turns with the cue ball, a share of the ball's way from the middle of the table.
+    const LookAt* tracking = side->GetComponent<LookAt>();
+    ASSERT_TRUE(tracking && tracking->FollowArea);
+    const Vector3 centre = tracking->FollowArea->center;
+    const Vector3 aim = centre + (controller->WhiteBall->GetTransform()->Position() - centre) * tracking->FollowShare;
+    EXPECT_GT(Vector3::Dot(side->GetTransform()->Forward(), (aim - side->GetTransform()->Position()).Normalized()),
+              0.999f)
+        << "the side camera does not follow the cue ball";
     std::vector<V2CameraType> seen;
     for (int i = 0; i < 6; ++i) {
         cameras->NextSpectateCamera();
@@ -76,6 +82,65 @@ TEST(TableCameras, EveryStateFindsItsCameraWithoutAnErrorAndTheSideCameraTracksT
     EXPECT_FALSE(tour->IsWandering());
 
     for (const auto& [level, line] : console.Lines()) EXPECT_NE(level, Console::Level::Error) << line;
+}
+
+// Watching the opponent's turn: from every side spot, wherever the cue ball stands on the bed, the whole
+// table with its rails is in view on a 4:3 and a 16:9 screen.
+TEST(TableCameras, EverySideSpotKeepsTheWholeTableInViewWhereverTheCueBallIs) {
+    for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::Snooker(), TableLayouts::Carom()}) {
+        SCOPED_TRACE(layout.Name);
+        Testing::TableScene s(layout);
+        auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
+        cameras->KorvelGameManager = Ref<V2KorvelGameManager>(s.manager);
+        s.table->GetComponent<V2TableCamController>()->InitReferences(cameras);
+        Transform* ball = GameObject::Create("Ball")->GetTransform();
+        cameras->SetSideCameraTarget(ball);
+        const float x = layout.Length / 2 + layout.CushionDepth + layout.RailWidth;
+        const float z = layout.Width / 2 + layout.CushionDepth + layout.RailWidth;
+        const float bx = layout.Length / 2 - layout.BallRadius, bz = layout.Width / 2 - layout.BallRadius;
+        cameras->SwitchState(V2CamManagerState::Spectate);
+        for (int spot = 0; spot < 4; ++spot, cameras->NextSpectateCamera()) {
+            ASSERT_EQ(cameras->CurrentCameraType(), V2CameraType::SideCam);
+            const Camera* side = cameras->GetCurrentCamera();
+            for (Vector3 at : {Vector3{0, 0, 0}, Vector3{-bx, 0, -bz}, Vector3{bx, 0, -bz}, Vector3{-bx, 0, bz},
+                               Vector3{bx, 0, bz}, Vector3{0, 0, bz}}) {
+                ball->SetPosition(at + Vector3{0, layout.BallRadius, 0});
+                cameras->ChangeToSpectateCamera(false);
+                for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+                    RenderScene::SetScreenSize(width, height);
+                    for (float cx : {-x, x})
+                        for (float cz : {-z, z}) {
+                            const Vector3 v = side->WorldToViewportPoint({cx, 0, cz});
+                            EXPECT_TRUE(v.z > 0 && v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1)
+                                << "spot " << spot + 1 << ", ball at " << at.x << "," << at.z << ", " << width << "x"
+                                << height << ": the corner " << cx << "," << cz << " is at " << v.x << "," << v.y;
+                        }
+                }
+            }
+        }
+        RenderScene::SetScreenSize(1280, 720);
+    }
+}
+
+// The table's chase camera waits switched off behind the cue ball; switched on, it follows the rolling ball
+// at its offset and turns to the ball's course.
+TEST(TableCameras, TheChaseCameraFollowsTheCueBallOnceSwitchedOn) {
+    Testing::TableScene s(TableLayouts::EightBall());
+    Transform* chaseObject = s.table->GetTransform()->Find("BallFollowCamera");
+    ASSERT_NE(chaseObject, nullptr);
+    auto* chase = chaseObject->GetGameObject()->GetComponent<BallFollow>();
+    ASSERT_TRUE(chase && chase->Target);
+    EXPECT_EQ(chase->Target.Get(), s.Body("BallWhite"));
+    EXPECT_FALSE(chase->Enabled()) << "no view uses it yet";
+    ASSERT_TRUE(s.SettleAll());
+    chase->SetEnabled(true);
+    s.Body("BallWhite")->SetVelocity({0.0f, 0.0f, 8.0f});
+    s.Step(40);
+    const Transform* ball = s.Ball("BallWhite")->GetTransform();
+    const Transform* camera = chase->GetTransform();
+    EXPECT_LT((camera->Position() - (ball->Position() + camera->Rotation() * chase->FollowDistance)).Magnitude(), 1e-3f)
+        << "the camera is not at its offset from the ball";
+    EXPECT_GT(Vector3::Dot(camera->Forward(), Vector3::Forward()), 0.9f) << "the camera does not look along the course";
 }
 
 TEST(TableCameras, ASpectatorDragTurnsTheSideViewAndLettingGoGivesItBackAndZoomStaysInRange) {
