@@ -182,10 +182,12 @@ TEST_F(LobbyNoticesTest, TheRechargeOfferDropsRechargedItemsAndOpensWithTheServi
         return type == QuendraService::VideoAdType::RechargeItem;
     };
     Lobby()->GetComponent<LobbyNotices>()->CheckRechargeableItems();
-    ASSERT_TRUE(StepUntil([&] { return amounts && Showing(PanelType::ItemRecharge); }));
+    ASSERT_TRUE(StepUntil([&] { return amounts.has_value(); }));
     EXPECT_EQ(Web()->RechargeManager->PendingOutOfChargeItems, std::vector<Guid>{stranger})
         << "the item with charges left is dropped";
     EXPECT_TRUE(amounts->empty()) << "the service recharges only what the player owns";
+    // Nothing to recharge: the page does not stay over the main page, which keeps the input.
+    EXPECT_TRUE(StepUntil([&] { return Showing(PanelType::Main); }));
 }
 
 TEST_F(LobbyNoticesTest, RateUsOpensFromTheFourthDayAfterItWasLastShown) {
