@@ -6,6 +6,8 @@
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_network.h"
+#include "match/v2_match_results.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -147,14 +149,14 @@ TEST_F(MatchFixture, ThreeOwnExpiriesLoseAgainstADatabaseOpponent) {
     Rest();
     // Seat of this device on turn: the inactivity counter grows.
     while (!gm->GamePlayerManager->IsItMyTurn()) gm->GamePlayerManager->PassTurn();
-    gm->TimeExpiredCount = 0;
+    ASSERT_EQ(gm->Network().TimeExpiredCount(), 0);
     gm->CheckTimeExpire();
-    EXPECT_EQ(gm->TimeExpiredCount, 1);
+    EXPECT_EQ(gm->Network().TimeExpiredCount(), 1);
     gm->CheckTimeExpire();
     EXPECT_EQ(Header(), "ID_InactiveWarning");
     gm->GamePlayerManager->PassTurn();
     gm->CheckTimeExpire(); // the opponent's expiry repeats the warning, without counting
-    EXPECT_EQ(gm->TimeExpiredCount, 2);
+    EXPECT_EQ(gm->Network().TimeExpiredCount(), 2);
     gm->MaximizeTheTimeExpireCount();
     EXPECT_EQ(Header(), "ID_InactiveRounds");
 }
@@ -167,7 +169,7 @@ TEST_F(MatchFixture, SkipAndConcedeFollowTheGameType) {
     const auto onTurn = gm->GamePlayerManager->CurrentPlayer();
     const int state = States().CurrentState();
     gm->SendSkipTurn(); // hot-seat: taken at once; eight-ball has no skip, the turn stays
-    EXPECT_FALSE(gm->IsTurnSkipped);
+    EXPECT_FALSE(gm->Network().IsTurnSkipped());
     EXPECT_FALSE(gm->IsCueEnabled());
     EXPECT_FALSE(ui->HitPanel.Interaction());
     EXPECT_EQ(States().CurrentState(), state);
@@ -341,7 +343,7 @@ TEST_F(MatchFixture, GameOverAsksForOneInterstitialAndNothingOffline) {
         gm->GameOver(record);
         gm->GameOver(record); // a second game-over record asks for no second advert
         EXPECT_EQ(adverts.InterstitialLoadRequests(), loadsBefore + (offline ? 0 : 1));
-        EXPECT_EQ(gm->IsLoadInterstitialCalled, !offline);
+        EXPECT_EQ(gm->Results().IsInterstitialRequested(), !offline);
         EXPECT_EQ(web->PopupQueueManager->PopupQueue.empty(), offline);
         EXPECT_EQ(analytics->Tracker().Events().size() == eventsBefore, offline);
         EXPECT_TRUE(gm->IsGameOver);
