@@ -5,7 +5,6 @@
 #include "frame/log/logger.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "match/v2_match_mode.h"
 #include "match/v2_player_manager.h"

@@ -6,7 +6,6 @@
 #include "frame/log/logger.h"
 #include "frame/settings/settings_manager.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"

@@ -2,7 +2,6 @@
 
 #include "frame/log/logger.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "records/realtime/sync_turn_data.h"
 #include "match/v2_korvel_player.h"

@@ -2,7 +2,6 @@
 
 #include "frame/localization/localization.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_rule_state_support.h"

@@ -7,7 +7,6 @@
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eight_ball_state.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_nine_ball_state.h"

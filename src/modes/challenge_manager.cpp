@@ -3,7 +3,6 @@
 #include "frame/audio/sound_type.h"
 #include "frame/log/logger.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"

@@ -7,7 +7,6 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"

@@ -2,7 +2,6 @@
 
 #include "frame/log/logger.h"
 #include "match/v2_match_commands.h"
-#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_practice_controller.h"
