@@ -126,8 +126,10 @@ void V2KorvelGameManager::SetIgnoreItemTextureUpdate(bool ignore) { mNetwork->Se
 
 V2SnookerReposition* V2KorvelGameManager::SnookerReposition() const { return V2SnookerReposition::Of(*this); }
 
+Quendra::GraphicOptionManager* V2KorvelGameManager::GraphicOptions() const { return mGraphicOptions.Get(); }
+
 void V2KorvelGameManager::SetGraphicOptions(Quendra::GraphicOptionManager* options) {
-    GraphicOptionManager = Ref<Quendra::GraphicOptionManager>(options);
+    mGraphicOptions = Ref<Quendra::GraphicOptionManager>(options);
 }
 
 void V2KorvelGameManager::SetDeveloperHarness(KorvelBehaviour* harness) { TestClient = Ref<KorvelBehaviour>(harness); }

@@ -84,8 +84,8 @@ public:
     Ref<V2MultiSessionClient> ClientConnection;
     // The in-match interface; the match itself reaches it only through UI().
     Ref<Quendra::IngameUIManager> IngameUIManager;
-    // The room's graphics switches (handed over with the room scene).
-    Ref<Quendra::GraphicOptionManager> GraphicOptionManager;
+    // The room's graphics switches (handed over with the room scene), or null.
+    Quendra::GraphicOptionManager* GraphicOptions() const;
     // The match cameras and the aim rig's render-scale copy.
     Ref<V2CameraManager> GameCameraManager;
     Ref<SynchronizedOrbiter> CueCamera;
@@ -348,6 +348,7 @@ private:
     bool mCueEnabled = false;
     Ref<KorvelBehaviour> mAgent;
     Ref<Transform> mCueHelp;
+    Ref<Quendra::GraphicOptionManager> mGraphicOptions;
     ColliderTemplates mColliders;
     const ObjectTemplate* mActiveAIColliderPrefab = nullptr;
     Ref<GameObject> mActiveAIColliderRoot;

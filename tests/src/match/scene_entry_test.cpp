@@ -139,7 +139,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         int videoChanged = 0;
         const EventConnection counting = settings->VideoSettingsChanged.Add([&videoChanged] { ++videoChanged; });
         ASSERT_TRUE(StepUntil([this] { return RoomLoaded(); }, 100));
-        const GraphicOptionManager* options = gm->GraphicOptionManager.Get();
+        const GraphicOptionManager* options = gm->GraphicOptions();
         ASSERT_NE(options, nullptr);
         AudioSource* interfaceSource = gm->GameAudioManager->UISource();
         ASSERT_NE(interfaceSource, nullptr);
