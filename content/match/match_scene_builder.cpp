@@ -579,7 +579,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
 
     GameObject* help = GameObject::Create("CueHelp");
     Shape(help, MeshBuilder::Disc(layout.BallRadius * 0.25f), Color{1, 1, 1, 0.7f}, false);
-    gm.CueHelp = Ref<Transform>(help->GetTransform());
+    gm.SetCueHelp(help->GetTransform());
 
     auto* cue = simulated->AddComponent<V2Cue>();
     cue->GameManager = Ref<V2KorvelGameManager>(&gm);
@@ -644,26 +644,27 @@ GameObject* MatchSceneBuilder::Build() {
     gm->TableInstantiator = Ref<V2Instantiator>(instantiator);
     gm->ClientConnection = Ref<V2MultiSessionClient>(session);
     gm->IngameUIManager = Ref<IngameUIManager>(ui);
-    gm->MakeItemChargeCounter = &IngameRechargeManager::Make;
+    gm->SetItemChargeCounterMaker(&IngameRechargeManager::Make);
     gm->GameAudioManager = Ref<IngameAudioManager>(audio);
     const TutorialManager& tutorial = TutorialManager::Instance();
     if (const TutorialStep* step = tutorial.CurrentTutorialStep()) {
-        gm->TutorialStepModule = step->TutorialState;
-        gm->TutorialModuleRunning = tutorial.IsTutorialActive(step->ModuleId);
+        gm->SetTutorialStep(step->TutorialState, tutorial.IsTutorialActive(step->ModuleId));
     }
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
-    gm->PracticeBallColliderPrefab = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
-    gm->EightballAIColliderPrefab =
+    V2KorvelGameManager::ColliderTemplates colliders;
+    colliders.Practice = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
+    colliders.EightBall =
         PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
-    gm->SnookerAIColliderPrefab = PocketAIColliderTemplate(GameType::Snooker);
-    gm->CaromAIColliderPrefab = CushionAIColliderTemplate(GameType::Carom);
+    colliders.Snooker = PocketAIColliderTemplate(GameType::Snooker);
+    colliders.Carom = CushionAIColliderTemplate(GameType::Carom);
     SetBallContactCurves(*gmObject->AddComponent<PhysicsCurves>());
-    gm->ThreeCushionAIColliderPrefab = CushionAIColliderTemplate(GameType::ThreeCushion);
+    colliders.ThreeCushion = CushionAIColliderTemplate(GameType::ThreeCushion);
+    gm->SetColliderTemplates(std::move(colliders));
     // The pocket colliders are seen by the computer's casts only.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
     KorvelAgentBuilder::Register();
-    if (!gm->ActiveAIColliderPrefab) gm->ActiveAIColliderPrefab = gm->GetAIColliderPrefabFromGameType(game);
+    gm->SelectAIColliders(game);
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));

@@ -5,7 +5,8 @@
 #include "frame/log/logger.h"
 #include "match/v2_aim_helper.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "table/v2_cue_ball.h"
 #include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
@@ -24,7 +25,7 @@ void BallCollisionTest::Start() {
     GameObject* cue = GameObject::Find("SimulatedCue");
     mCue = Ref<V2Cue>(cue ? cue->GetComponent<V2Cue>() : nullptr);
     GameObject* manager = GameObject::Find("V2KorvelGameManager");
-    mGameManager = Ref<V2KorvelGameManager>(manager ? manager->GetComponent<V2KorvelGameManager>() : nullptr);
+    mGameManager = Ref<V2MatchView>(manager ? manager->GetComponent<V2MatchView>() : nullptr);
 }
 
 void BallCollisionTest::MeasureAim() {
@@ -41,8 +42,8 @@ void BallCollisionTest::MeasureAim() {
 
 void BallCollisionTest::Shoot() {
     V2Cue* cue = mCue.Get();
-    V2KorvelGameManager* gm = mGameManager.Get();
-    const V2CueBall* ball = gm ? gm->WhiteBall.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    const V2CueBall* ball = gm ? gm->CueBall() : nullptr;
     if (!cue || !ball) return;
     const V2AimHelper* aim = cue->AimHelper();
     const SynchronizedCollisionMarker* marker = aim ? aim->Marker.Get() : nullptr;
@@ -50,7 +51,8 @@ void BallCollisionTest::Shoot() {
     mShotAimAngle = mAimAngle;
     mShot = true;
     mHitBall = false;
-    gm->HitCueBall({cue->ForceDirection, Spin, ball->ImpulseOf(cue->AnimCurve.Evaluate(TestShotPower / 32.0f))});
+    gm->Commands().HitCueBall(
+        {cue->ForceDirection, Spin, ball->ImpulseOf(cue->AnimCurve.Evaluate(TestShotPower / 32.0f))});
 }
 
 void BallCollisionTest::Update() {
@@ -58,7 +60,7 @@ void BallCollisionTest::Update() {
     if (Input::GetKeyDown(KeyCode::Alpha1)) Shoot();
     if (Input::GetKeyDown(KeyCode::Alpha2)) mCached.push_back({mSpeed, mShotAimAngle, mResultAngle});
     if (Input::GetKeyDown(KeyCode::Alpha3))
-        if (V2KorvelGameManager* gm = mGameManager.Get())
+        if (V2MatchView* gm = mGameManager.Get())
             if (IngameUIBase* ui = gm->UI()) ui->PracticeReplayShot();
     if (Input::GetKeyDown(KeyCode::Alpha4)) {
         std::vector<Keyframe> keys;

@@ -9,7 +9,7 @@
 namespace Quendra {
 
 class V2Cue;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // A developer's harness on the cue ball that measures where the cue ball goes after a cut: key 1 shoots
 // along the aim and, at the cue ball's next contact after hitting a ball, logs the aimed cut angle against
@@ -36,7 +36,7 @@ private:
     void Shoot();
 
     Ref<V2Cue> mCue;
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Vector3 mMarker;
     Vector3 mStoredVelocity;
     bool mShot = false, mHitBall = false;

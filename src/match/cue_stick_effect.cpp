@@ -5,7 +5,7 @@
 #include "match/ingame_ui_base.h"
 
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_mouse_orbiter.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/game_object.h"
@@ -15,19 +15,17 @@
 
 namespace Quendra {
 
-void CueStickEffect::Initialize(V2KorvelGameManager* gameManager) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-}
+void CueStickEffect::Initialize(V2MatchView* gameManager) { mGameManager = Ref<V2MatchView>(gameManager); }
 
 void CueStickEffect::Initialize(WebApiConnection*) {}
 
-V2KorvelGameManager* CueStickEffect::GameManager() const { return mGameManager.Get(); }
+V2MatchView* CueStickEffect::GameManager() const { return mGameManager.Get(); }
 
 void CueStickEffect::Charge() { SubscribeToEffectEvents(); }
 
 void CueStickEffect::SubscribeToEffectEvents() {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    V2Cue* cue = gm ? gm->CueStick() : nullptr;
     if (!cue) return;
     const Ref<CueStickEffect> self(this);
     mHitTokens.push_back(cue->CueBallHit.Add(this, [this, self] {
@@ -36,8 +34,8 @@ void CueStickEffect::SubscribeToEffectEvents() {
 }
 
 void CueStickEffect::UnsubscribeFromEffectEvents() {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    V2Cue* cue = gm ? gm->CueStick() : nullptr;
     if (cue)
         for (EventToken token : mHitTokens) cue->CueBallHit.Remove(token);
     mHitTokens.clear();
@@ -45,28 +43,28 @@ void CueStickEffect::UnsubscribeFromEffectEvents() {
 
 void CueStickEffect::UnsubscribeOne() {
     if (mHitTokens.empty()) return;
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (V2Cue* cue = gm ? gm->Cue.Get() : nullptr) cue->CueBallHit.Remove(mHitTokens.back());
+    V2MatchView* gm = mGameManager.Get();
+    if (V2Cue* cue = gm ? gm->CueStick() : nullptr) cue->CueBallHit.Remove(mHitTokens.back());
     mHitTokens.pop_back();
 }
 
 bool CueStickEffect::IsMyTurn() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    return gm && gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+    const V2MatchView* gm = mGameManager.Get();
+    return gm && gm->Players() && gm->Players()->IsItMyTurn();
 }
 
 // Tuned on a cue that rests 2 units behind the ball and pulls back 6 more: our rig's pull-back is brought
 // onto that scale, so a full pull reads as the full effect, as the opponent's mirrored power does.
 float CueStickEffect::RigDistance() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    const V2MatchView* gm = mGameManager.Get();
+    const V2Cue* cue = gm ? gm->CueStick() : nullptr;
     const V2MouseOrbiter* rig = cue ? cue->CueOrbiter() : nullptr;
     if (!rig || cue->MaxDistance <= 0) return 2.0f;
     return 2.0f + 6.0f * std::clamp((rig->Distance - rig->FirstDistance()) / cue->MaxDistance, 0.0f, 1.0f);
 }
 
 float CueStickEffect::MirroredPower() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     const IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     return ui ? ui->MirroredPower() : 0.0f;
 }
@@ -79,10 +77,10 @@ void CueStickEffect::OnHit() {
             OnHitEffectPrefab ? Object::Instantiate(*OnHitEffectPrefab, transform(), false) : nullptr) {
         mLastHitEffect = Ref<GameObject>(effect);
         Transform* t = effect->GetTransform();
-        const V2KorvelGameManager* gm = mGameManager.Get();
-        const V2CueBall* ball = gm ? gm->WhiteBall.Get() : nullptr;
+        const V2MatchView* gm = mGameManager.Get();
+        const V2CueBall* ball = gm ? gm->CueBall() : nullptr;
         const Transform* rendered = ball ? ball->RendererTransform() : nullptr;
-        const V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+        const V2Cue* cue = gm ? gm->CueStick() : nullptr;
         const V2MouseOrbiter* rig = cue ? cue->CueOrbiter() : nullptr;
         if (rendered && rig) {
             const Vector3 toBall = (rendered->Position() - transform()->Position()).Normalized();

@@ -8,7 +8,7 @@
 namespace Quendra {
 
 struct ObjectTemplate;
-class V2KorvelGameManager;
+class V2MatchView;
 class WebApiConnection;
 
 // One effect of a cue model. By default, once charged, the next strike of the cue ball spawns the hit
@@ -19,7 +19,7 @@ public:
     // Scene value: the hit effect's template (none: no hit effect).
     std::shared_ptr<const ObjectTemplate> OnHitEffectPrefab;
 
-    virtual void Initialize(V2KorvelGameManager* gameManager);
+    virtual void Initialize(V2MatchView* gameManager);
     virtual void Initialize(WebApiConnection* webApiConnection);
     // Arms the effect for the next strike; each call adds one subscription.
     virtual void Charge();
@@ -28,7 +28,7 @@ public:
     void SubscribeToEffectEvents();
     void UnsubscribeFromEffectEvents();
     GameObject* LastHitEffect() const { return mLastHitEffect.Get(); }
-    V2KorvelGameManager* GameManager() const;
+    V2MatchView* GameManager() const;
 
 protected:
     void OnDestroy() override { UnsubscribeFromEffectEvents(); }
@@ -40,7 +40,7 @@ protected:
     // The opponent's mirrored power bar, 0..1.
     float MirroredPower() const;
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<GameObject> mLastHitEffect;
 
 private:

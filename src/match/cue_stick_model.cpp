@@ -5,7 +5,7 @@
 
 namespace Quendra {
 
-void CueStickModel::Initialize(V2KorvelGameManager* gameManager) {
+void CueStickModel::Initialize(V2MatchView* gameManager) {
     gameObject()->SetActive(false);
     for (const Ref<CueStickEffect>& effect : CueStickEffects)
         if (CueStickEffect* e = effect.Get()) e->Initialize(gameManager);

@@ -8,7 +8,7 @@ namespace Quendra {
 
 class CueStickEffect;
 class Texture;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // A cue model object: its picture for the power bar and its effects. Main thread.
 class CueStickModel : public KorvelBehaviour {
@@ -17,7 +17,7 @@ public:
     std::vector<Ref<CueStickEffect>> CueStickEffects;
 
     // Hides the model and hands the match to every effect, in order.
-    void Initialize(V2KorvelGameManager* gameManager);
+    void Initialize(V2MatchView* gameManager);
     // Arms every effect, in order.
     void ChargeEffects();
     // The first effect of that kind, or nullptr.

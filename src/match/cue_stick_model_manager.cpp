@@ -4,7 +4,7 @@
 #include "match/cue_stick_model.h"
 #include "match/laser_cue_p_effect.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
@@ -19,8 +19,8 @@
 namespace Quendra {
 
 namespace {
-Transform* RenderedCue(V2KorvelGameManager* gm) {
-    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+Transform* RenderedCue(V2MatchView* gm) {
+    V2Cue* cue = gm ? gm->CueStick() : nullptr;
     SynchronizedRenderObject* rendered = cue ? cue->RenderedCue.Get() : nullptr;
     return rendered ? rendered->GetTransform() : nullptr;
 }
@@ -33,8 +33,8 @@ CueStickModel* CueStickModelManager::DefaultCueStickModel() const { return mDefa
 void CueStickModelManager::Start() {
     if (mStarted) return;
     mStarted = true;
-    V2KorvelGameManager* gm = GameManager.Get();
-    const V2MultiSessionClient* client = gm ? gm->ClientConnection.Get() : nullptr;
+    V2MatchView* gm = GameManager.Get();
+    const V2MultiSessionClient* client = gm ? gm->Session() : nullptr;
     mWebApiConnection = client ? client->WebConnection : Ref<WebApiConnection>();
     if (Transform* rendered = RenderedCue(gm); rendered && rendered->ChildCount() > 0)
         mDefault = Ref<CueStickModel>(rendered->GetChild(0)->GetGameObject()->GetComponent<CueStickModel>());
@@ -45,8 +45,8 @@ void CueStickModelManager::Start() {
 
 // The match's settings manager may arrive after the cue first hid itself.
 void CueStickModelManager::ListenToSoundSwitch() {
-    V2KorvelGameManager* gm = GameManager.Get();
-    SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr;
+    V2MatchView* gm = GameManager.Get();
+    SettingsManager* settings = gm ? gm->Settings() : nullptr;
     if (mSoundToken || !settings) return;
     const Ref<CueStickModelManager> self(this);
     mSoundToken = settings->SpecialSoundChanged.Add(this, [this, self] {
@@ -55,8 +55,8 @@ void CueStickModelManager::ListenToSoundSwitch() {
 }
 
 void CueStickModelManager::OnDestroy() {
-    V2KorvelGameManager* gm = GameManager.Get();
-    if (SettingsManager* settings = gm ? gm->GameSettingsManager.Get() : nullptr; settings && mSoundToken)
+    V2MatchView* gm = GameManager.Get();
+    if (SettingsManager* settings = gm ? gm->Settings() : nullptr; settings && mSoundToken)
         settings->SpecialSoundChanged.Remove(mSoundToken);
     mSoundToken = 0;
 }
@@ -73,8 +73,8 @@ void CueStickModelManager::UpdateCueStickModels() {
     const PlayerData* session = web ? web->PlayerData.get() : nullptr;
     Refresh(mPlayer, session ? session->UserEquippedItemData : nullptr, IsUserCuestickDirty);
     Refresh(mOpponent, session ? session->OpponentEquippedItemData : nullptr, IsOpponentCuestickDirty);
-    const V2KorvelGameManager* gm = GameManager.Get();
-    const bool myTurn = gm && gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+    const V2MatchView* gm = GameManager.Get();
+    const bool myTurn = gm && gm->Players() && gm->Players()->IsItMyTurn();
     if (myTurn && mPlayer) ShowPlayerCueStickModel();
     else if (!myTurn && mOpponent) ShowOpponentCueStickModel();
     else ShowDefaultCueStickModel();
@@ -113,7 +113,7 @@ void CueStickModelManager::Show(CueStickModel* model) {
     HideAll();
     if (!model) return;
     model->GetGameObject()->SetActive(true);
-    V2KorvelGameManager* gm = GameManager.Get();
+    V2MatchView* gm = GameManager.Get();
     IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     if (ui) ui->SetPowerBarCueTexture(model->GuiTexture);
     model->ChargeEffects();

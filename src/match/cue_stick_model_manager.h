@@ -9,7 +9,7 @@ namespace Quendra {
 struct EquippedItemData;
 struct ObjectTemplate;
 class CueStickModel;
-class V2KorvelGameManager;
+class V2MatchView;
 class WebApiConnection;
 
 // Puts the right model on the rendered cue: the equipped cue of whoever's turn it is (this client's or the
@@ -17,7 +17,7 @@ class WebApiConnection;
 // Lives on the simulated cue beside V2Cue. Main thread.
 class CueStickModelManager : public KorvelBehaviour {
 public:
-    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2MatchView> GameManager;
     bool ShouldRender = false;
     bool IsUserCuestickDirty = false;
     bool IsOpponentCuestickDirty = false;

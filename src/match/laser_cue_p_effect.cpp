@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/mathf.h"
 #include "platform/core/random.h"
@@ -65,9 +65,9 @@ void LaserCuePEffect::Start() {
     ToggleLaserCueP(LaserCuePState::TurningOn);
 }
 
-void LaserCuePEffect::Initialize(V2KorvelGameManager* gameManager) {
-    if (gameManager && gameManager->WebConnection) {
-        mWebConnection = gameManager->WebConnection;
+void LaserCuePEffect::Initialize(V2MatchView* gameManager) {
+    if (WebApiConnection* web = gameManager ? gameManager->Web() : nullptr) {
+        mWebConnection = Ref<WebApiConnection>(web);
         mAreSpecialSoundEffectsEnabled = SpecialSoundsOn();
     }
     CueStickEffect::Initialize(gameManager);

@@ -38,7 +38,7 @@ public:
     float bladeMaxEndPointZ = -0.5f;
     Vector3 environmentScale{1, 1, 1};
 
-    void Initialize(V2KorvelGameManager* gameManager) override;
+    void Initialize(V2MatchView* gameManager) override;
     void Initialize(WebApiConnection* webApiConnection) override;
     void Charge() override;
     void OnHit() override {}

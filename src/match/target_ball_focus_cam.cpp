@@ -7,8 +7,7 @@
 #include "match/v2_aim_helper.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
-#include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_mouse_orbiter.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -48,8 +47,8 @@ Quaternion LookFrom(Vector3 from, Vector3 at) {
 } // namespace
 
 V2AimHelper* TargetBallFocusCam::Aim() const {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    V2Cue* cue = gm ? gm->Cue.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    V2Cue* cue = gm ? gm->CueStick() : nullptr;
     return cue ? cue->AimHelper() : nullptr;
 }
 
@@ -64,19 +63,19 @@ Vector3 TargetBallFocusCam::CueBallRenderPosition() const {
 
 void TargetBallFocusCam::Initialize() {
     GameObject* managerObject = GameObject::Find("V2KorvelGameManager");
-    V2KorvelGameManager* gm = managerObject ? managerObject->GetComponent<V2KorvelGameManager>() : nullptr;
+    V2MatchView* gm = managerObject ? managerObject->GetComponent<V2MatchView>() : nullptr;
     if (!gm) return Logger::LogError("TargetBallFocusCam.Initialize: no game manager");
-    mGameManager = Ref<V2KorvelGameManager>(gm);
-    mCameraManager = gm->GameCameraManager;
+    mGameManager = Ref<V2MatchView>(gm);
+    mCameraManager = Ref<V2CameraManager>(gm->Cameras());
     V2CameraManager* cameras = mCameraManager.Get();
     mCueCameraOrbiter = Ref<V2MouseOrbiter>(cameras ? cameras->CueCameraOrbiter() : nullptr);
     mCamera = Ref<Camera>(GetComponent<Camera>());
 
-    const WebApiConnection* web = gm->WebConnection.Get();
+    const WebApiConnection* web = gm->Web();
     const bool tutorialDone = web && web->IsTutorialFinished;
     const bool snooker = gm->TheGameType == GameType::Snooker;
     // The tuning is for one table size; the distances follow this table's ball.
-    const V2CueBall* ball = gm->WhiteBall.Get();
+    const V2CueBall* ball = gm->CueBall();
     const float radius = (ball ? ball->GetRadius() : kTuningBallRadius) * gm->RenderScaleMultiplier();
     const float s = radius > 0.0f ? radius / kTuningBallRadius : 1.0f;
     DeltaYLowerLimit = -50.0f;
@@ -109,15 +108,14 @@ void TargetBallFocusCam::Initialize() {
 
 void TargetBallFocusCam::BuildPockets() {
     mPockets.clear();
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     if (!gm || gm->PocketlessGameType) return;
-    const V2Instantiator* instantiator = gm->TableInstantiator.Get();
-    GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
+    GameObject* table = gm->Table();
     if (!table)
         if (const V2TableRoot* root = Object::FindObjectOfType<V2TableRoot>()) table = root->GetGameObject();
     if (!table) return;
     const float m = gm->RenderScaleMultiplier();
-    const V2CueBall* ball = gm->WhiteBall.Get();
+    const V2CueBall* ball = gm->CueBall();
     const float mouth = (ball ? ball->GetRadius() : 0.0f) * 2.2f * m;
     float halfLength = 0.0f;
     std::vector<Vector3> centres;
@@ -336,12 +334,12 @@ void TargetBallFocusCam::LateUpdate() {
     }
     // The views behind the cue ball or a pocket stay inside the room.
     if (const V2CameraManager* cameras = mCameraManager.Get())
-        if (const V2KorvelGameManager* gm = mGameManager.Get(); gm && gm->WhiteBall)
-            self->SetPosition(cameras->KeepInRoom(gm->WhiteBall->GetTransform()->Position(), self->Position()));
+        if (const V2MatchView* gm = mGameManager.Get(); gm && gm->CueBall())
+            self->SetPosition(cameras->KeepInRoom(gm->CueBall()->GetTransform()->Position(), self->Position()));
 }
 
 void TargetBallFocusCam::CheckTargetBallForPockets() {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     const V2AimHelper* aim = Aim();
     const bool carom = gm && (gm->TheGameType == GameType::Carom || gm->TheGameType == GameType::ThreeCushion);
     const Rigidbody* body = aim ? aim->TargetBallRigidBody.Get() : nullptr;

@@ -14,7 +14,7 @@ class Rigidbody;
 class Transform;
 class V2AimHelper;
 class V2CameraManager;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2MouseOrbiter;
 
 enum class TargetBallFocusCamState {
@@ -104,7 +104,7 @@ private:
     Vector3 CueBallRenderPosition() const;
     V2AimHelper* Aim() const;
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<V2CameraManager> mCameraManager;
     Ref<V2MouseOrbiter> mCueCameraOrbiter;
     Ref<Camera> mCamera;

@@ -4,7 +4,8 @@
 #include <cmath>
 #include "frame/log/logger.h"
 #include "match/v2_i_game_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_match_mode.h"
 #include "match/v2_player_manager.h"
 #include "platform/core/mathf.h"
@@ -30,7 +31,7 @@ void V2AimHelper::Awake() { mCue = Ref<V2Cue>(GetComponent<V2Cue>()); }
 V2CueBall* V2AimHelper::CueBall() const { return mCueBall.Get(); }
 
 void V2AimHelper::Start() {
-    V2KorvelGameManager* gm = GameManager.Get();
+    V2MatchView* gm = GameManager.Get();
     if (!gm) Logger::LogError("V2AimHelper: no game manager");
     if (SynchronizedCollisionMarker* marker = Marker.Get()) marker->Initialize(gm);
     if (SynchronizedAimLine* line = AimLine.Get()) line->Initialize(gm);
@@ -48,8 +49,8 @@ void V2AimHelper::SetCueBall(V2CueBall* cueBall) {
     if (SynchronizedCollisionMarker* marker = Marker.Get())
         marker->SetSimulatedMarkerScale(Vector3::One() * (2.0f * mMarkerRadius));
     if (mCueBallTexture) return;
-    const V2KorvelGameManager* gm = GameManager.Get();
-    const V2CueBall* white = gm ? gm->WhiteBall.Get() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    const V2CueBall* white = gm ? gm->CueBall() : nullptr;
     const V2Ball* ball = white ? white->BallScript() : nullptr;
     const SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
     if (!rendered) return;
@@ -66,7 +67,7 @@ void V2AimHelper::DisableRenderers() {
 
 void V2AimHelper::LateUpdate() {
     DisableRenderers();
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (mEnabled && mCueBall && gm && gm->AreBallsResting) Draw();
 }
 
@@ -76,17 +77,16 @@ float V2AimHelper::CueYaw() const {
 }
 
 bool V2AimHelper::IsAllowedToHit(GameObject* ball) const {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     if (!gm || !ball) return false;
     if (gm->Is(V2MatchKind::SoloChallenge)) return !gm->MatchMode() || gm->MatchMode()->CanHitBall(ball);
     if (gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::Tutorial)) return true;
-    return gm->GameRules ? gm->GameRules->CanHitBall(ball) : true;
+    return gm->Rules() ? gm->Rules()->CanHitBall(ball) : true;
 }
 
 bool V2AimHelper::DetectTargetLost(const std::string& name) {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    if (!gm || !gm->Is(V2MatchKind::VersusAI) || !gm->GamePlayerManager || gm->GamePlayerManager->IsItMyTurn())
-        return false;
+    const V2MatchView* gm = GameManager.Get();
+    if (!gm || !gm->Is(V2MatchKind::VersusAI) || !gm->Players() || gm->Players()->IsItMyTurn()) return false;
     if (name == mLastHitName) return false;
     const bool lost = !mLastHitName.empty() && mLastHitName == AgentTargetName;
     mLastHitName = name;
@@ -95,7 +95,7 @@ bool V2AimHelper::DetectTargetLost(const std::string& name) {
 }
 
 void V2AimHelper::Draw() {
-    V2KorvelGameManager* gm = GameManager.Get();
+    V2MatchView* gm = GameManager.Get();
     V2CueBall* cueBall = mCueBall.Get();
     const V2Cue* cue = mCue.Get();
     SynchronizedCollisionMarker* marker = Marker.Get();
@@ -112,7 +112,7 @@ void V2AimHelper::Draw() {
         const bool valid = IsAllowedToHit(contact.Object);
         if (valid) {
             const float alpha = QuadColor.a;
-            gm->PreciseAimOn = true;
+            gm->Commands().SetPreciseAim(true);
             const V2Ball* ball = contact.Object->GetComponent<V2Ball>();
             SynchronizedRenderObject* rendered = ball ? ball->RenderedBall.Get() : nullptr;
             TargetBallRenderedPosition =
@@ -137,7 +137,7 @@ void V2AimHelper::Draw() {
                                    LineOpacity(n, d, alpha, false));
             }
         } else {
-            gm->PreciseAimOn = false;
+            gm->Commands().SetPreciseAim(false);
             TargetBallRenderedPosition = {0, -1, 0};
             TargetBallRigidBody = {};
         }
@@ -146,7 +146,7 @@ void V2AimHelper::Draw() {
             cueBall->DrawHelperLine(marker->RenderedPosition());
         }
     } else if (contact.What == AimContact::Kind::Cushion) {
-        gm->PreciseAimOn = false;
+        gm->Commands().SetPreciseAim(false);
         if (marker) {
             marker->Draw(contact.CueBallCentre, rotation, mCueBallTexture, true);
             cueBall->DrawHelperLine(marker->RenderedPosition());

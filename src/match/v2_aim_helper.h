@@ -20,7 +20,7 @@ class SynchronizedCollisionMarker;
 class Texture;
 class V2Cue;
 class V2CueBall;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The aim line on the cue: each frame while the balls rest it predicts the cue ball's first contact along
 // the shot direction and draws the ghost ball there, the cue ball's path to it, and the object ball's
@@ -32,7 +32,7 @@ public:
     static constexpr int HitBufferSize = 22;
 
     // Scene references.
-    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2MatchView> GameManager;
     Color QuadColor{1, 1, 1, 0.8f};
     Ref<SynchronizedCollisionMarker> Marker;
     Ref<SynchronizedAimLine> AimLine;

@@ -1,7 +1,9 @@
 #include "match/v2_carom_rules.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
+#include "records/realtime/sync_turn_data.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rules_support.h"
@@ -18,7 +20,7 @@ using QuendraNetwork::CaromFoul;
 using PGR = QuendraNetwork::PlayerGameResultType;
 using Kind = V2ShotEventKind;
 
-V2CaromRules::V2CaromRules(V2KorvelGameManager* gameManager, bool isThreeCushion)
+V2CaromRules::V2CaromRules(V2MatchView* gameManager, bool isThreeCushion)
     : mGameManager(gameManager), mIsThreeCushion(isThreeCushion) {
     mVerdict = V2CaromJudge::Begin(CaromBallType::None, CaromBallType::None, isThreeCushion, false);
 }
@@ -29,7 +31,7 @@ CaromBallType V2CaromRules::TypeOf(const GameObject* ball) {
 }
 
 int V2CaromRules::SetScore() const {
-    return mGameManager && mGameManager->GamePlayerManager ? mGameManager->GamePlayerManager->SetScore : 0;
+    return mGameManager && mGameManager->Players() ? mGameManager->Players()->SetScore : 0;
 }
 
 void V2CaromRules::UpdateTurnData() { V2RulesSupport::ReadTurn(mGameManager, mCurrentPlayer, mOpponentPlayer); }
@@ -92,7 +94,7 @@ void V2CaromRules::SetPlayerResults(PGR result) {
 }
 
 QuendraNetwork::CaromRuleData V2CaromRules::GetCaromRuleData() const {
-    const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
+    const V2StateManager* states = mGameManager ? mGameManager->States() : nullptr;
     const V2CaromVerdict& v = mVerdict;
     return QuendraNetwork::CaromRuleData(mIsTurnContinue, v.FoulCarom, v.ShouldPassTurn, v.HitRedBall,
                                          v.HitOpponentCueBall, v.Scored, mIsThreeCushion, v.IsBreakShot, v.RailHits,

@@ -12,14 +12,14 @@ struct CaromRuleData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 
 // Carom's and three-cushion's rules: feeds the shooter's contacts and cushions to the carom judge and
 // counts the points to the end score. Made by the orchestrator for those matches. Main thread only.
 class V2CaromRules : public V2IGameRules {
 public:
-    V2CaromRules(V2KorvelGameManager* gameManager, bool isThreeCushion);
+    V2CaromRules(V2MatchView* gameManager, bool isThreeCushion);
 
     void BeginTurn() override;
     void EndTurn() override;
@@ -59,7 +59,7 @@ private:
     static QuendraNetwork::CaromBallType TypeOf(const GameObject* ball);
     int SetScore() const;
 
-    V2KorvelGameManager* mGameManager = nullptr;
+    V2MatchView* mGameManager = nullptr;
     std::shared_ptr<V2KorvelPlayer> mCurrentPlayer;
     std::shared_ptr<V2KorvelPlayer> mOpponentPlayer;
     bool mIsTurnContinue = false;

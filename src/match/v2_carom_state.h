@@ -5,7 +5,7 @@
 namespace Quendra {
 
 class V2CaromRules;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // Carom and three-cushion in the rules state family: a run-out loses the turn, and a ball off the table
 // puts the balls back on their spots for a new break.
@@ -21,10 +21,10 @@ struct V2RuleGame<V2CaromRules> {
     static constexpr bool QuietNotices = true;
     static constexpr bool RunoutGivesBallInHand = false;
 
-    static bool TableReady(const V2KorvelGameManager&) { return true; }
+    static bool TableReady(const V2MatchView&) { return true; }
     // Who breaks, and the points to win.
-    static void OpeningMessage(V2KorvelGameManager& gm);
-    static void SettleResult(V2KorvelGameManager& gm, V2CaromRules* rules);
+    static void OpeningMessage(V2MatchView& gm);
+    static void SettleResult(V2MatchView& gm, V2CaromRules* rules);
 };
 
 extern template class V2RuleState<V2CaromRules>;
@@ -56,7 +56,7 @@ extern template class V2RuleStartState<V2CaromState>;
 // The opening break, and again after a ball left the table.
 class V2CaromBreakState : public V2CaromState {
 public:
-    explicit V2CaromBreakState(V2KorvelGameManager* gm) : V2CaromState(StateType::Break, gm) {}
+    explicit V2CaromBreakState(V2MatchView* gm) : V2CaromState(StateType::Break, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
     void Proceed() override { ProceedAfterShot(); }
@@ -68,7 +68,7 @@ private:
 
 class V2CaromGameplayState : public V2CaromState {
 public:
-    explicit V2CaromGameplayState(V2KorvelGameManager* gm) : V2CaromState(StateType::Gameplay, gm) {}
+    explicit V2CaromGameplayState(V2MatchView* gm) : V2CaromState(StateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override { ExitPassingTurn(); }
     void Proceed() override { ProceedAfterShot(); }
@@ -83,7 +83,7 @@ extern template class V2RuleGameoverState<V2CaromState>;
 // with the scores and averages on the scoreboard.
 class V2CaromGuiUpdateState : public V2CaromState {
 public:
-    explicit V2CaromGuiUpdateState(V2KorvelGameManager* gm);
+    explicit V2CaromGuiUpdateState(V2MatchView* gm);
     void Enter() override;
     void Update() override {}
     void Exit() override {}

@@ -2,7 +2,9 @@
 #include "frame/log/logger.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_carom_state.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
@@ -24,20 +26,20 @@ constexpr int Id(V2CaromState::StateType t) { return static_cast<int>(t); }
 using T = V2CaromState::StateType;
 using Carom = V2RuleGame<V2CaromRules>;
 
-std::string ScoreToWin(const V2KorvelGameManager& gm) {
-    const int score = gm.GamePlayerManager ? gm.GamePlayerManager->SetScore : 0;
+std::string ScoreToWin(const V2MatchView& gm) {
+    const int score = gm.Players() ? gm.Players()->SetScore : 0;
     return Localization::Format(Localization::Localize("ID_ScorePointsToWin"), {std::to_string(score)});
 }
 } // namespace
 
-void Carom::OpeningMessage(V2KorvelGameManager& gm) {
+void Carom::OpeningMessage(V2MatchView& gm) {
     IngameUIBase* ui = gm.UI();
     if (!ui) return;
     const char* header = S::IsMyTurn(gm) ? "ID_YouBreak" : "ID_OpponentBreak";
     ui->SetInfoMessage(Localization::Localize(header), ScoreToWin(gm) + ", " + ui->GetGoodLuckMessage(), 7.0f);
 }
 
-void Carom::SettleResult(V2KorvelGameManager&, V2CaromRules* rules) {
+void Carom::SettleResult(V2MatchView&, V2CaromRules* rules) {
     if (rules) rules->EndGame();
 }
 
@@ -55,12 +57,11 @@ void V2CaromState::DisplayFoulMessage(int foul) {
 }
 
 void V2CaromState::SetCorrectCueTarget() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     V2CueBall* ball = players ? players->CurrentPlayer()->PlayerCueBall.Get() : nullptr;
     if (!ball) return;
-    if (V2Cue* cue = mGameManager->Cue.Get()) cue->SetCueBallTarget(ball);
-    if (V2CameraManager* cameras = mGameManager->GameCameraManager.Get())
-        cameras->SetCueCameraTarget(ball->transform());
+    if (V2Cue* cue = mGameManager->CueStick()) cue->SetCueBallTarget(ball);
+    if (V2CameraManager* cameras = mGameManager->Cameras()) cameras->SetCueCameraTarget(ball->transform());
 }
 
 void V2CaromState::BeginShotTurn(bool isBreak) {
@@ -68,10 +69,10 @@ void V2CaromState::BeginShotTurn(bool isBreak) {
         mRules->BeginTurn();
         if (isBreak) mRules->SetBreakShot(true);
     }
-    mGameManager->DisableCue();
+    mGameManager->Commands().DisableCue();
     SetCorrectCueTarget();
     S::EnableCueForThisPlayer(*mGameManager);
-    mGameManager->BeginAgentTurnIfComputers();
+    mGameManager->Turns().BeginAgentTurnIfComputers();
 }
 
 void V2CaromState::ExitPassingTurn() {
@@ -87,7 +88,7 @@ void V2CaromState::ProceedAfterShot() {
     if (mRules->IsFaul()) {
         DisplayFoulMessage(mRules->GetFoulType());
         if (mRules->GetFoulType() == static_cast<int>(CaromFoul::JumpOffTable)) {
-            mGameManager->ResetTable();
+            mGameManager->Turns().ResetTable();
             return mStateManager->ChangeState(Id(T::Break));
         }
     }
@@ -97,7 +98,7 @@ void V2CaromState::ProceedAfterShot() {
 // 1: the break.
 void V2CaromBreakState::Enter() {
     V2CaromState::Enter();
-    mGameManager->SendTurnStart();
+    mGameManager->Turns().SendTurnStart();
     if (!mFirstBreak)
         if (IngameUIBase* ui = mGameManager->UI()) {
             ui->SetInfoMessage(Localization::Localize(S::IsMyTurn(*mGameManager) ? "ID_YouBreak" : "ID_OpponentBreak"),
@@ -115,7 +116,7 @@ void V2CaromBreakState::TurnTimerRunout() {
 // 2: a shot.
 void V2CaromGameplayState::Enter() {
     V2CaromState::Enter();
-    mGameManager->SendTurnStart();
+    mGameManager->Turns().SendTurnStart();
     BeginShotTurn(false);
 }
 void V2CaromGameplayState::TurnTimerRunout() {
@@ -124,27 +125,27 @@ void V2CaromGameplayState::TurnTimerRunout() {
 }
 
 // 4: series and innings.
-V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2KorvelGameManager* gm) : V2CaromState(StateType::GuiUpdate, gm) {
+V2CaromGuiUpdateState::V2CaromGuiUpdateState(V2MatchView* gm) : V2CaromState(StateType::GuiUpdate, gm) {
     if (!mRules) return;
     mRules->OnScoreUpdated.Add(mRuleEvents, [this] { ScoreUpdated(); });
     mRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
 }
 
 void V2CaromGuiUpdateState::Enter() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     if (IngameUIBase* ui = mGameManager->UI())
         ui->InitCaromScoreboard(!players || players->ThisPlayer() == players->CurrentPlayer());
 }
 
 void V2CaromGuiUpdateState::ScoreUpdated() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     if (!players) return;
     ++players->CurrentPlayer()->StreakPoints;
     RefreshScoreboard(players->ThisPlayer() == players->CurrentPlayer());
 }
 
 void V2CaromGuiUpdateState::TurnPassed() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     if (!players) return;
     players->CurrentPlayer()->StreakPoints = 0;
     players->OpponentPlayer()->StreakPoints = 0;
@@ -154,7 +155,7 @@ void V2CaromGuiUpdateState::TurnPassed() {
 }
 
 void V2CaromGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     IngameUIBase* ui = mGameManager->UI();
     if (!players || !ui || !players->OtherPlayer()) return;
     const V2KorvelPlayer& left = *players->ThisPlayer();

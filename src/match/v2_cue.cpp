@@ -68,7 +68,7 @@ void V2Cue::Awake() {
     mCueOrbiter = Ref<V2MouseOrbiter>(GetComponent<V2MouseOrbiter>());
     V2KorvelGameManager* gm = GameManager.Get();
     if (gm) {
-        mCueHelp = gm->CueHelp;
+        mCueHelp = Ref<Transform>(gm->CueHelp());
         mRenderScaleToken = gm->RenderScaleUpdated.Add(this, [this, self = Ref<V2Cue>(this)](float) {
             if (!self) return;
             const V2KorvelGameManager* manager = GameManager.Get();
@@ -280,7 +280,7 @@ void V2Cue::TopCameraAim(V2CameraManager& cameras) {
                 // sensitivity, and slowed for fine aim while a ball is in line.
                 float step = SweptAngle(c, *mPreviousFrameInputPosition, p) * (mTopCameraSpeed / 30.0f);
                 const V2KorvelGameManager* gm = GameManager.Get();
-                if (gm && gm->PreciseAimOn) step *= kTopViewFineAim * mTopCameraPreciseAimMultiplier;
+                if (gm && gm->IsPreciseAimOn()) step *= kTopViewFineAim * mTopCameraPreciseAimMultiplier;
                 if (step != 0.0f) {
                     const Vector3 euler = current.EulerAngles();
                     PlaceBehindBall(Quaternion::Euler(euler.x, euler.y + step, euler.z));

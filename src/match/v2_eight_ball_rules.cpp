@@ -4,7 +4,9 @@
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
+#include "records/realtime/sync_turn_data.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -24,11 +26,9 @@ namespace {
 constexpr int kEight = 8;
 } // namespace
 
-V2EightBallRules::V2EightBallRules(V2KorvelGameManager* gameManager) : mGameManager(gameManager) {}
+V2EightBallRules::V2EightBallRules(V2MatchView* gameManager) : mGameManager(gameManager) {}
 
-V2PlayerManager* V2EightBallRules::Players() const {
-    return mGameManager ? mGameManager->GamePlayerManager.get() : nullptr;
-}
+V2PlayerManager* V2EightBallRules::Players() const { return mGameManager ? mGameManager->Players() : nullptr; }
 
 bool V2EightBallRules::IsThisPlayersTurn() const { return Players() && Players()->IsItMyTurn(); }
 
@@ -124,19 +124,19 @@ void V2EightBallRules::ReportGroupBallProgress(int number) {
     mPocketedBallFunnelValue = 464 + static_cast<int>(count);
     const auto state = static_cast<QuendraService::PlayerState>(mPocketedBallFunnelValue);
     Logger::Log("SendPlayerState : " + std::string(EnumName(state)));
-    if (mGameManager) mGameManager->SendPlayerState(state);
+    if (mGameManager) mGameManager->Commands().SendPlayerState(state);
 }
 
 void V2EightBallRules::ReportMissionProgress() {
-    V2KorvelGameManager* gm = mGameManager;
+    V2MatchView* gm = mGameManager;
     if (!gm || !Players()) return;
     if (gm->Is(V2MatchKind::Tutorial) || gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) ||
-        gm->Is(V2MatchKind::Hotseat) || gm->TheMatchType == QuendraService::MatchType::Friendly)
+        gm->Is(V2MatchKind::Hotseat) || gm->TypeOfMatch() == QuendraService::MatchType::Friendly)
         return;
     const auto other = Players()->OtherPlayer();
     if (other && other->Type == V2KorvelPlayer::PlayerControllerType::AI) return;
     if (!IsThisPlayersTurn() || IsFaul() || PlayerGameResult() == PGR::Lost) return;
-    WebApiConnection* web = gm->WebConnection.Get();
+    WebApiConnection* web = gm->Web();
     if (!web) return;
     using QuendraService::ObjectiveType;
     web->HandleObjectiveProgress(QuendraService::GameType::EightBall, ObjectiveType::PocketBallsInEightBallOnlineGame);
@@ -213,7 +213,7 @@ std::array<int, 7> V2EightBallRules::GetRightPlayerBalls() {
 QuendraNetwork::EightBallRuleData V2EightBallRules::GetEightBallRuleData() {
     const auto left = GetLeftPlayerBalls();
     const auto right = GetRightPlayerBalls();
-    const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
+    const V2StateManager* states = mGameManager ? mGameManager->States() : nullptr;
     const V2EightBallJudgeState& r = Rack();
     return QuendraNetwork::EightBallRuleData(
         r.PlayerGameResult, r.BallsOnTable, r.IsTurnContinue, r.FirstBallHitType, r.FaulType, r.IsBreakShot,

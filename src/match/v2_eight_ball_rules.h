@@ -15,7 +15,7 @@ struct EightBallRuleData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 class V2PlayerManager;
 
@@ -27,7 +27,7 @@ class V2EightBallRules : public V2IGameRules {
 public:
     using Foul = QuendraNetwork::EightBallFoul;
 
-    explicit V2EightBallRules(V2KorvelGameManager* gameManager);
+    explicit V2EightBallRules(V2MatchView* gameManager);
 
     void BeginTurn() override;
     void EndTurn() override;
@@ -103,7 +103,7 @@ private:
     V2PlayerManager* Players() const;
     bool IsThisPlayersTurn() const;
 
-    V2KorvelGameManager* mGameManager = nullptr;
+    V2MatchView* mGameManager = nullptr;
     V2EightBallJudge mJudge;
     std::shared_ptr<V2KorvelPlayer> mCurrentPlayer;
     std::shared_ptr<V2KorvelPlayer> mOpponentPlayer;

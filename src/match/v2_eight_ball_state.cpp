@@ -3,7 +3,9 @@
 
 #include "frame/localization/localization.h"
 #include "match/v2_eight_ball_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -17,7 +19,7 @@ using Foul = QuendraNetwork::EightBallFoul;
 using PGR = QuendraNetwork::PlayerGameResultType;
 using EightBall = V2RuleGame<V2EightBallRules>;
 
-std::string EightBall::FoulHeader(const V2KorvelGameManager& gm, int foul, bool own) {
+std::string EightBall::FoulHeader(const V2MatchView& gm, int foul, bool own) {
     struct Headers {
         const char* own;
         const char* opponent;
@@ -38,21 +40,21 @@ std::string EightBall::FoulHeader(const V2KorvelGameManager& gm, int foul, bool 
     if (foul < 1 || foul >= static_cast<int>(std::size(kHeaders))) return {};
     const Headers& h = kHeaders[foul];
     if (own && foul == static_cast<int>(Foul::HIT_OTHER)) {
-        const std::string group = gm.GamePlayerManager->ThisPlayer()->GetBallTypeSingularString(true);
+        const std::string group = gm.Players()->ThisPlayer()->GetBallTypeSingularString(true);
         return Localization::Format(Localization::Localize(h.own), {group});
     }
     if (own) return Localization::Localize(h.own);
     return h.named ? V2RuleStateSupport::Named(h.opponent, gm) : Localization::Localize(h.opponent);
 }
 
-void EightBall::DisplayFoulMessage(V2KorvelGameManager& gm, int foul) {
+void EightBall::DisplayFoulMessage(V2MatchView& gm, int foul) {
     IngameUIBase* ui = gm.UI();
     if (!ui) return;
     const bool own = V2RuleStateSupport::IsMyTurn(gm);
     ui->SetInfoMessageNoWait(FoulHeader(gm, foul, own), V2RuleStateSupport::BallInHandLine(gm, own), 2.0f, false);
 }
 
-void EightBall::DisplayLossMessage(V2KorvelGameManager& gm, const V2EightBallRules& rules) {
+void EightBall::DisplayLossMessage(V2MatchView& gm, const V2EightBallRules& rules) {
     IngameUIBase* ui = gm.UI();
     if (!ui) return;
     const bool foul = rules.IsFaul();
@@ -67,7 +69,7 @@ void EightBall::DisplayLossMessage(V2KorvelGameManager& gm, const V2EightBallRul
     ui->SetInfoMessageNoWait(header, "", 2.0f, false);
 }
 
-int EightBall::NextStateAfterShot(V2KorvelGameManager& gm, V2EightBallRules& rules, bool isBreak) {
+int EightBall::NextStateAfterShot(V2MatchView& gm, V2EightBallRules& rules, bool isBreak) {
     rules.EndTurn();
     if (rules.IsGameOver()) {
         DisplayLossMessage(gm, rules);
@@ -76,13 +78,13 @@ int EightBall::NextStateAfterShot(V2KorvelGameManager& gm, V2EightBallRules& rul
     if (!rules.IsFaul()) return static_cast<int>(StateType::Gameplay);
     DisplayFoulMessage(gm, rules.GetFoulType());
     if (isBreak && (rules.FaulType() == Foul::BREAK_FAUL || rules.FaulType() == Foul::BREAK_EIGHTBALL_POCKETED)) {
-        gm.ResetTable();
+        gm.Turns().ResetTable();
         return static_cast<int>(StateType::BreakReposition);
     }
     return static_cast<int>(StateType::FaulReposition);
 }
 
-void EightBall::SettleResult(V2KorvelGameManager& gm, V2EightBallRules* rules) {
+void EightBall::SettleResult(V2MatchView& gm, V2EightBallRules* rules) {
     if (rules) {
         PGR result = rules->PlayerGameResult();
         if (result == PGR::Win && rules->IsFaul()) result = PGR::Lost;
@@ -90,7 +92,7 @@ void EightBall::SettleResult(V2KorvelGameManager& gm, V2EightBallRules* rules) {
         rules->SetPlayerResults(result);
     }
     // No snapshot is asked or approved any more.
-    gm.GameStateManager->TurnSync.MatchOver();
+    gm.States()->TurnSync.MatchOver();
 }
 
 void EightBall::InitScoreboard(IngameUIBase& ui) { ui.InitEightballScoreboard(); }

@@ -21,17 +21,17 @@ struct V2RuleGame<V2EightBallRules> : V2PoolGame {
     static constexpr StateType BreakRepositionRunout = StateType::BreakReposition;
     static constexpr StateType BreakRunout = StateType::BreakReposition;
 
-    static bool TableReady(const V2KorvelGameManager&) { return true; }
-    static void OpeningMessage(V2KorvelGameManager&) {}
+    static bool TableReady(const V2MatchView&) { return true; }
+    static void OpeningMessage(V2MatchView&) {}
     // A win with a foul on the last shot is a loss.
-    static void SettleResult(V2KorvelGameManager& gm, V2EightBallRules* rules);
-    static void DisplayFoulMessage(V2KorvelGameManager& gm, int foul);
-    static int NextStateAfterShot(V2KorvelGameManager& gm, V2EightBallRules& rules, bool isBreak);
+    static void SettleResult(V2MatchView& gm, V2EightBallRules* rules);
+    static void DisplayFoulMessage(V2MatchView& gm, int foul);
+    static int NextStateAfterShot(V2MatchView& gm, V2EightBallRules& rules, bool isBreak);
     static void InitScoreboard(IngameUIBase& ui);
     // The header of a foul, as this device's player or the opponent committed it; empty for no foul.
-    static std::string FoulHeader(const V2KorvelGameManager& gm, int foul, bool own);
+    static std::string FoulHeader(const V2MatchView& gm, int foul, bool own);
     // A shot that lost the frame names why: its foul, or the 8 down before the shooter's group.
-    static void DisplayLossMessage(V2KorvelGameManager& gm, const V2EightBallRules& rules);
+    static void DisplayLossMessage(V2MatchView& gm, const V2EightBallRules& rules);
 };
 
 using V2EightBallState = V2PoolState<V2EightBallRules>;

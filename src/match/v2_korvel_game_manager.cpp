@@ -56,7 +56,6 @@ V2KorvelGameManager::~V2KorvelGameManager() = default;
 void V2KorvelGameManager::SetGameType(GameType gameType) {
     TheGameType = gameType;
     PocketlessGameType = gameType == GameType::Carom || gameType == GameType::ThreeCushion;
-    AmericanGameType = gameType == GameType::EightBall || gameType == GameType::NineBall;
 }
 
 void V2KorvelGameManager::InitBalls(const std::vector<GameObject*>& balls) {
@@ -119,10 +118,18 @@ SettingsManager* V2KorvelGameManager::Settings() const { return GameSettingsMana
 V2MultiSessionClient* V2KorvelGameManager::Session() const { return ClientConnection.Get(); }
 KorvelBehaviour* V2KorvelGameManager::DeveloperHarness() const { return TestClient.Get(); }
 
+bool V2KorvelGameManager::IsTurnTimerExpired() const { return mNetwork->IsTurnTimerExpired(); }
+bool V2KorvelGameManager::IsSyncApproved() const { return mNetwork->IsSyncApproved(); }
+void V2KorvelGameManager::SetTurnTimerExpired(bool expired) { mNetwork->SetTurnTimerExpired(expired); }
+void V2KorvelGameManager::ApproveLocalSync() { mNetwork->SetSyncApproved(true); }
+void V2KorvelGameManager::SetIgnoreItemTextureUpdate(bool ignore) { mNetwork->SetIgnoreItemTextureUpdate(ignore); }
+
 V2SnookerReposition* V2KorvelGameManager::SnookerReposition() const { return V2SnookerReposition::Of(*this); }
 
+Quendra::GraphicOptionManager* V2KorvelGameManager::GraphicOptions() const { return mGraphicOptions.Get(); }
+
 void V2KorvelGameManager::SetGraphicOptions(Quendra::GraphicOptionManager* options) {
-    GraphicOptionManager = Ref<Quendra::GraphicOptionManager>(options);
+    mGraphicOptions = Ref<Quendra::GraphicOptionManager>(options);
 }
 
 void V2KorvelGameManager::SetDeveloperHarness(KorvelBehaviour* harness) { TestClient = Ref<KorvelBehaviour>(harness); }
@@ -142,11 +149,10 @@ void V2KorvelGameManager::Start() {
     mShots->Restart();
     AreSnookerBallResting = true;
     IsNineBallResting = true;
-    SyncApproved = false;
+    mNetwork->RestartTurnState();
     IsGameStarted = false;
-    TimeExpiredCount = 0;
-    PreciseAimOn = false;
-    RechargeManager = MakeItemChargeCounter ? MakeItemChargeCounter(this, mNetwork->Session()) : nullptr;
+    mPreciseAimOn = false;
+    RechargeManager = mMakeItemChargeCounter ? mMakeItemChargeCounter(this, mNetwork->Session()) : nullptr;
     const auto match = CurrentMatchData();
     InitRoom(GetAndroidRoomName(match && match->User ? match->User->RoomId : 0));
 }
@@ -210,24 +216,31 @@ ClientType V2KorvelGameManager::GetClientType(const std::string& userId) const {
 }
 
 GameObject* V2KorvelGameManager::ActiveAIColliders() {
-    if (GameObject* made = ActiveAIColliderRoot.Get()) return made;
+    if (GameObject* made = mActiveAIColliderRoot.Get()) return made;
     GameObject* table = TableInstantiator ? TableInstantiator->SelectedTable() : nullptr;
-    if (!ActiveAIColliderPrefab || !ActiveAIColliderPrefab->Build || !table) return nullptr;
-    GameObject* root = GameObject::Instantiate(*ActiveAIColliderPrefab);
+    if (!mActiveAIColliderPrefab || !mActiveAIColliderPrefab->Build || !table) return nullptr;
+    GameObject* root = GameObject::Instantiate(*mActiveAIColliderPrefab);
     if (!root) return nullptr;
     root->GetTransform()->SetParent(table->GetTransform(), true);
-    ActiveAIColliderRoot = Ref<GameObject>(root);
+    mActiveAIColliderRoot = Ref<GameObject>(root);
     return root;
 }
 
 const ObjectTemplate* V2KorvelGameManager::GetAIColliderPrefabFromGameType(GameType gameType) const {
     switch (gameType) {
-    case GameType::ThreeCushion: return &ThreeCushionAIColliderPrefab;
-    case GameType::Carom: return &CaromAIColliderPrefab;
-    case GameType::Snooker: return &SnookerAIColliderPrefab;
-    default: return &EightballAIColliderPrefab;
+    case GameType::ThreeCushion: return &mColliders.ThreeCushion;
+    case GameType::Carom: return &mColliders.Carom;
+    case GameType::Snooker: return &mColliders.Snooker;
+    default: return &mColliders.EightBall;
     }
 }
+
+void V2KorvelGameManager::SelectAIColliders(GameType gameType) {
+    mActiveAIColliderPrefab = GetAIColliderPrefabFromGameType(gameType);
+}
+
+Transform* V2KorvelGameManager::CueHelp() const { return mCueHelp.Get(); }
+void V2KorvelGameManager::SetCueHelp(Transform* marker) { mCueHelp = Ref<Transform>(marker); }
 
 void V2KorvelGameManager::SetBillboardTextures(const std::shared_ptr<Texture>& texture) {
     mSetup->SetBillboardTextures(texture);
@@ -308,6 +321,7 @@ void V2KorvelGameManager::OutOfSync() {
 void V2KorvelGameManager::SendTurnStart() { mNetwork->SendTurnStart(); }
 void V2KorvelGameManager::StartEightballBreakReposition() { mShots->StartPoolReposition(true); }
 void V2KorvelGameManager::StartEightballFreeReposition() { mShots->StartPoolReposition(false); }
+void V2KorvelGameManager::StartSnookerReposition() { V2SnookerReposition::StartForTurn(*this); }
 void V2KorvelGameManager::ApplyEndReposition(Vector3 position, std::function<void()> callback) {
     mShots->ApplyEndReposition(position, std::move(callback));
 }
@@ -358,7 +372,7 @@ void V2KorvelGameManager::GetEnableConcede() {
 void V2KorvelGameManager::ShowSessionTimeOut() { mResults->ShowSessionTimeOut(); }
 
 void V2KorvelGameManager::MaximizeTheTimeExpireCount() {
-    TimeExpiredCount = 3;
+    mNetwork->MaximizeTimeExpiredCount();
     CheckTimeExpire();
 }
 

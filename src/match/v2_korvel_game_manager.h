@@ -8,6 +8,7 @@
 #include <vector>
 #include "match/v2_i_korvel_agent.h"
 #include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
@@ -76,24 +77,29 @@ struct ResponseResult;
 // room, table, players, rules and states, the shot flow and rest detection, the network side and the
 // results each live in a collaborator of their own; the turn synchronisation is the state machine's
 // V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
-class V2KorvelGameManager : public V2MatchView, public V2MatchCommands {
+class V2KorvelGameManager : public V2MatchView, public V2MatchCommands, public V2MatchTurns {
 public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
     Ref<V2MultiSessionClient> ClientConnection;
     // The in-match interface; the match itself reaches it only through UI().
     Ref<Quendra::IngameUIManager> IngameUIManager;
-    // The room's graphics switches (handed over with the room scene).
-    Ref<Quendra::GraphicOptionManager> GraphicOptionManager;
-    std::string HashString;
+    // The room's graphics switches (handed over with the room scene), or null.
+    Quendra::GraphicOptionManager* GraphicOptions() const;
     // The match cameras and the aim rig's render-scale copy.
     Ref<V2CameraManager> GameCameraManager;
     Ref<SynchronizedOrbiter> CueCamera;
     // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
     Ref<V2Cue> Cue;
-    Ref<Transform> CueHelp;
-    ObjectTemplate EightballAIColliderPrefab, PracticeBallColliderPrefab, SnookerAIColliderPrefab,
-        CaromAIColliderPrefab, ThreeCushionAIColliderPrefab;
+    Transform* CueHelp() const;
+    void SetCueHelp(Transform* marker);
+    // The target colliders of the computer and the auto aim per game type, and the pick-up collider of a
+    // practice ball (set by the scene builder).
+    struct ColliderTemplates {
+        ObjectTemplate EightBall, Practice, Snooker, Carom, ThreeCushion;
+    };
+    void SetColliderTemplates(ColliderTemplates templates) { mColliders = std::move(templates); }
+    const ObjectTemplate& PracticeBallColliderTemplate() const override { return mColliders.Practice; }
 
     // Found at run time: the table's cue balls and ball-in-hand component (each may be absent).
     Ref<V2CueBall> WhiteBall, YellowBall;
@@ -109,7 +115,9 @@ public:
     // Made when the component starts, by the maker the scene builder sets (none: no counting); counts the
     // item charges of this client's shots.
     std::shared_ptr<IItemChargeCounter> RechargeManager;
-    std::function<std::shared_ptr<IItemChargeCounter>(V2MatchView*, V2MultiSessionClient*)> MakeItemChargeCounter;
+    using ItemChargeCounterMaker =
+        std::function<std::shared_ptr<IItemChargeCounter>(V2MatchView*, V2MultiSessionClient*)>;
+    void SetItemChargeCounterMaker(ItemChargeCounterMaker maker) { mMakeItemChargeCounter = std::move(maker); }
 
     IngameUIBase* UI() const override;
 
@@ -118,35 +126,29 @@ public:
     // Builds the computer opponent for the other player (versus computer only).
     void InitAgent();
     // The states' call on entering a shot turn: the agent plays it when it is the computer's turn.
-    void BeginAgentTurnIfComputers();
+    void BeginAgentTurnIfComputers() override;
 
     // Match-scoped properties.
     QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
     // The lobby tutorial as the match loads: the module of its current step (none without a step) and
     // whether that module runs. The scene builder sets them; the tutorial itself lives above the match.
-    QuendraService::TutorialState TutorialStepModule{};
-    bool TutorialModuleRunning = false;
+    void SetTutorialStep(QuendraService::TutorialState module, bool running) {
+        mTutorialStepModule = module;
+        mTutorialModuleRunning = running;
+    }
+    QuendraService::TutorialState TutorialStepModule() const { return mTutorialStepModule; }
     // The first module runs: the computer breaks and carom is played to 5.
     bool IsFirstTutorialModuleMatch() const {
-        return TutorialModuleRunning && TutorialStepModule == QuendraService::TutorialState::Module1;
+        return mTutorialModuleRunning && mTutorialStepModule == QuendraService::TutorialState::Module1;
     }
-    // Eight-ball or nine-ball (PocketlessGameType, among the table flags, marks carom and three-cushion).
-    bool AmericanGameType = true;
-    const ObjectTemplate* ActiveAIColliderPrefab = nullptr;
-    Ref<GameObject> ActiveAIColliderRoot;
     bool IsGameStarted = false;
     bool IsGameOver = false;
     // The match kind's own controls on the table (practice, challenge), or null.
     V2MatchMode* MatchMode() const override;
     GameObject* Table() const override;
-    bool SyncApproved = false;
-    int TimeExpiredCount = 0;
-    bool TurnTimerExpired = false;
-    bool IsTurnSkipped = false;
-    bool PreciseAimOn = false;
-    std::optional<std::chrono::system_clock::time_point> MatchStartTime;
-    bool IsLoadInterstitialCalled = false;
-    bool IgnoreItemTextureUpdate = false;
+    // When the match began (none before its start).
+    std::optional<std::chrono::system_clock::time_point> MatchStartTime() const { return mMatchStartTime; }
+    void SetMatchStartTime(std::chrono::system_clock::time_point at) { mMatchStartTime = at; }
 
     // The view of the match for the parts above it.
     V2MatchKind Kind() const override { return mKind; }
@@ -169,14 +171,15 @@ public:
     V2MultiSessionClient* Session() const override;
     IItemChargeCounter* ItemCharges() const override { return RechargeManager.get(); }
     KorvelBehaviour* DeveloperHarness() const override;
-    bool IsPreciseAimOn() const override { return PreciseAimOn; }
-    bool IsTurnTimerExpired() const override { return TurnTimerExpired; }
-    bool IsSyncApproved() const override { return SyncApproved; }
+    bool IsPreciseAimOn() const override { return mPreciseAimOn; }
+    bool IsTurnTimerExpired() const override;
+    bool IsSyncApproved() const override;
     V2MatchCommands& Commands() override { return *this; }
-    void SetPreciseAim(bool on) override { PreciseAimOn = on; }
-    void SetTurnTimerExpired(bool expired) override { TurnTimerExpired = expired; }
-    void ApproveLocalSync() override { SyncApproved = true; }
-    void SetIgnoreItemTextureUpdate(bool ignore) override { IgnoreItemTextureUpdate = ignore; }
+    V2MatchTurns& Turns() override { return *this; }
+    void SetPreciseAim(bool on) override { mPreciseAimOn = on; }
+    void SetTurnTimerExpired(bool expired) override;
+    void ApproveLocalSync() override;
+    void SetIgnoreItemTextureUpdate(bool ignore) override;
     void SetDeveloperHarness(KorvelBehaviour* harness) override;
     void SetGraphicOptions(Quendra::GraphicOptionManager* options) override;
 
@@ -191,7 +194,7 @@ public:
     void InitIndicator(V2BallIndicator* indicator) override;
     // Wires the table's practice controls and top camera to this match.
     void OnTableCreated(V2TableRoot& table) override;
-    V2BallIndicator* BallIndicator() const;
+    V2BallIndicator* BallIndicator() const override;
 
     bool IsNewUser() const override;
     bool IsOpponentNewUser() const override;
@@ -205,7 +208,7 @@ public:
     void CheckRoomIsLoaded();
     void InitClient();
     void StartGame(const QuendraNetwork::StartSettingsData& settings);
-    void ResetTable();
+    void ResetTable() override;
     // Has the instantiator build (resp. destroy) the table of the game type.
     void InitTable(QuendraService::GameType gameType);
     void DestroyCurrentTable();
@@ -218,7 +221,9 @@ public:
     static std::string GetConsoleRoomName(int sceneLevel);
     static std::string GetWebRoomName(int sceneLevel);
     const ObjectTemplate* GetAIColliderPrefabFromGameType(QuendraService::GameType gameType) const;
-    // The target colliders of this match's table, made once from `ActiveAIColliderPrefab` and shared by the
+    // The game type's target colliders become this match's (made on first use).
+    void SelectAIColliders(QuendraService::GameType gameType);
+    // The target colliders of this match's table, made once from the selected template and shared by the
     // auto aim and the computer opponent; null when the table has none.
     GameObject* ActiveAIColliders() override;
     // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
@@ -257,17 +262,18 @@ public:
     bool IsCueEnabled() const override;
 
     // Turn synchronisation.
-    QuendraNetwork::SyncTurnData GetSyncTurnData() const;
-    void ClientSendSyncTurn();
+    QuendraNetwork::SyncTurnData GetSyncTurnData() const override;
+    void ClientSendSyncTurn() override;
     // Moves the balls to a snapshot once the local balls rest; setApproved confirms it to the server.
     void ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved);
     void SendGameRuleData(bool fullSync);
-    void ApproveSync();
+    void ApproveSync() override;
     void OutOfSync();
-    void SendTurnStart();
+    void SendTurnStart() override;
     // Ball in hand: behind the head string before a break, anywhere after a foul.
-    void StartEightballBreakReposition();
-    void StartEightballFreeReposition();
+    void StartEightballBreakReposition() override;
+    void StartEightballFreeReposition() override;
+    void StartSnookerReposition() override;
     // Drops the cue ball at the position: a snapshot follows once it rests.
     void ApplyEndReposition(Vector3 position, std::function<void()> callback = {}) override;
     void EndReposition(Vector3 position, std::function<void()> callback = {});
@@ -281,6 +287,10 @@ public:
     void UpdateEightBallTurnData();
     // The match as the live session's listener (what the session hands the match arrives here).
     V2SessionEvents& SessionEvents();
+    // The collaborators, for the parts that drive one of them directly (the states, the modes, tests).
+    V2MatchNetwork& Network() const { return *mNetwork; }
+    V2ShotFlow& Shots() const { return *mShots; }
+    V2MatchResults& Results() const { return *mResults; }
 
     // Run-out, skip, inactivity and concede.
     void SendTimeExpired() override;
@@ -290,7 +300,7 @@ public:
     void TurnSkipped(int turnNumber);
     void GetTurnSkipConfirm();
     void SendConcede() override;
-    void GetEnableConcede();
+    void GetEnableConcede() override;
     void ShowSessionTimeOut();
     void MaximizeTheTimeExpireCount();
 
@@ -337,6 +347,16 @@ private:
     Ref<V2BallIndicator> mBallIndicator;
     bool mCueEnabled = false;
     Ref<KorvelBehaviour> mAgent;
+    Ref<Transform> mCueHelp;
+    Ref<Quendra::GraphicOptionManager> mGraphicOptions;
+    ColliderTemplates mColliders;
+    const ObjectTemplate* mActiveAIColliderPrefab = nullptr;
+    Ref<GameObject> mActiveAIColliderRoot;
+    ItemChargeCounterMaker mMakeItemChargeCounter;
+    QuendraService::TutorialState mTutorialStepModule{};
+    bool mTutorialModuleRunning = false;
+    bool mPreciseAimOn = false;
+    std::optional<std::chrono::system_clock::time_point> mMatchStartTime;
 };
 
 } // namespace Quendra

@@ -138,9 +138,14 @@ void V2MatchNetwork::SendEndReposition(Vector3 position) {
 
 // --- Turn records ---
 
+void V2MatchNetwork::RestartTurnState() {
+    mSyncApproved = false;
+    mTimeExpiredCount = 0;
+}
+
 void V2MatchNetwork::ClientSendSyncTurn() {
     if (NoPeer()) {
-        mGm.SyncApproved = true;
+        mSyncApproved = true;
         return;
     }
     // The rules' record of the turn, with the snapshot of every ball, for the game being played.
@@ -152,12 +157,12 @@ void V2MatchNetwork::ClientSendSyncTurn() {
                            [&](V2SnookerRules& r) { session->SendSnookerSyncTurn(r.GetSnookerRuleData()); },
                            [&](V2CaromRules& r) { session->SendCaromSyncTurn(r.GetCaromRuleData()); },
                        });
-    mGm.SyncApproved = false;
+    mSyncApproved = false;
 }
 
 void V2MatchNetwork::ApproveSync() {
     Logger::Log("Sync approved.", Logger::LogLevel::Debug_5);
-    mGm.SyncApproved = true;
+    mSyncApproved = true;
     if (V2MultiSessionClient* session = Session()) session->SendConfirmSyncApprove();
 }
 
@@ -230,15 +235,15 @@ void V2MatchNetwork::SendTimeExpired() {
 }
 
 void V2MatchNetwork::CheckTimeExpire() {
-    if (mGm.GamePlayerManager && mGm.GamePlayerManager->IsItMyTurn()) ++mGm.TimeExpiredCount;
+    if (mGm.GamePlayerManager && mGm.GamePlayerManager->IsItMyTurn()) ++mTimeExpiredCount;
     IngameUIBase* ui = mGm.UI();
-    if (mGm.TimeExpiredCount == 2) {
+    if (mTimeExpiredCount == 2) {
         if (ui)
             ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"),
                                      Localization::Localize("ID_Warning") + "!", 2.0f, false);
         return;
     }
-    if (mGm.TimeExpiredCount < 3) return;
+    if (mTimeExpiredCount < 3) return;
     if (ui)
         ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
                                  Localization::Localize("ID_LostByInactivity"), 2.0f, false);
@@ -255,7 +260,7 @@ void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
 }
 
 void V2MatchNetwork::SendSkipTurn() {
-    mGm.IsTurnSkipped = true;
+    mTurnSkipped = true;
     if (IngameUIBase* ui = mGm.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
@@ -269,7 +274,7 @@ void V2MatchNetwork::TurnSkipped(int turnNumber) {
     Logger::Log("TurnSkipped received", Logger::LogLevel::Debug_5);
     mGm.GameStateManager->NotifyTurnSkipped(turnNumber);
     ClientSendSyncTurn();
-    mGm.IsTurnSkipped = false;
+    mTurnSkipped = false;
 }
 
 void V2MatchNetwork::GetTurnSkipConfirm() {
@@ -360,7 +365,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
     players.UpdateUserItems(*seat1, *seat2);
     if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
     WebApiConnection* web = mGm.WebConnection.Get();
-    if (!chargeUpdate && !mGm.IgnoreItemTextureUpdate && web && web->PlayerData) {
+    if (!chargeUpdate && !mIgnoreItemTextureUpdate && web && web->PlayerData) {
         // The session's equipped cue sticks follow what each side now has equipped: true when one changed,
         // with the new cue stick (none when the side has none now).
         using Cue = std::optional<QuendraService::UserItemData>;
@@ -389,7 +394,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
             web->UpdateEquippedCuestickPrefab(ownCue, opponentCue);
         }
     }
-    mGm.IgnoreItemTextureUpdate = false;
+    mIgnoreItemTextureUpdate = false;
 }
 
 void V2MatchNetwork::RematchRequest() {
@@ -399,19 +404,19 @@ void V2MatchNetwork::RematchRequest() {
 // --- The live session's messages ---
 
 bool V2MatchNetwork::IsGameStarted() const { return mGm.IsGameStarted; }
-bool V2MatchNetwork::IsTurnTimerExpired() const { return mGm.TurnTimerExpired; }
+bool V2MatchNetwork::IsTurnTimerExpired() const { return mTurnTimerExpired; }
 bool V2MatchNetwork::IsSyncPending() const {
-    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.IsSnapshotSent() && !mGm.SyncApproved;
+    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.IsSnapshotSent() && !mSyncApproved;
 }
 int V2MatchNetwork::TurnNumber() const { return mGm.GameStateManager ? mGm.GameStateManager->TurnNumber : 0; }
-bool V2MatchNetwork::IsTurnSkipped() const { return mGm.IsTurnSkipped; }
+bool V2MatchNetwork::IsTurnSkipped() const { return mTurnSkipped; }
 void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
     if (IngameUIBase* ui = mGm.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     // The room tour of the wait ends: the table from above until the turn's own camera takes over.
     if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
     mGm.StartGame(settings);
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
-    mGm.SyncApproved = true;
+    mSyncApproved = true;
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
@@ -473,7 +478,7 @@ void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& r
     // The snapshot's pocket reports reach the rules as it lands; the record's state of the turn stands.
     (rules->*update)(*ruleData);
     if constexpr (requires { ruleData->PocketedBalls; })
-        if (mGm.AmericanGameType)
+        if (mGm.IsPoolGame())
             if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(ruleData->PocketedBalls);
     ApplyResetSyncTurn(*reset, fullSync);
     rules->UpdateTurnData();

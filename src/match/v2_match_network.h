@@ -56,6 +56,19 @@ public:
     // Remembered by the session for a reconnect.
     void SendEndReposition(Vector3 position);
 
+    // The turn record's state: approved by the peer (at once without one), the turns this player let run
+    // out (three lose the match), and a skip sent and not yet answered. A new match clears the first two.
+    bool IsSyncApproved() const { return mSyncApproved; }
+    void SetSyncApproved(bool approved) { mSyncApproved = approved; }
+    int TimeExpiredCount() const { return mTimeExpiredCount; }
+    void SetTurnTimerExpired(bool expired) { mTurnTimerExpired = expired; }
+    // Counts as the third run-out at once (inactivity).
+    void MaximizeTimeExpiredCount() { mTimeExpiredCount = 3; }
+    void RestartTurnState();
+    // While the inventory swaps item textures itself, an item update leaves the cue models alone.
+    bool IsIgnoringItemTextureUpdate() const { return mIgnoreItemTextureUpdate; }
+    void SetIgnoreItemTextureUpdate(bool ignore) { mIgnoreItemTextureUpdate = ignore; }
+
     // Turn records.
     void ClientSendSyncTurn() override;
     void ApproveSync() override;
@@ -142,6 +155,11 @@ private:
     Routine ApplyPendingMoves();
 
     std::deque<OpponentMove> mPendingMoves;
+    bool mSyncApproved = false;
+    int mTimeExpiredCount = 0;
+    bool mTurnTimerExpired = false;
+    bool mTurnSkipped = false;
+    bool mIgnoreItemTextureUpdate = false;
 
     V2KorvelGameManager& mGm;
     std::function<bool()> mApplyingSnapshot, mMovingBall;

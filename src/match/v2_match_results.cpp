@@ -77,7 +77,7 @@ QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResult
     return QuendraService::MatchResultRequest(
         -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType,
         mGm.TheMatchType, match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
-        ToDateTime(mGm.MatchStartTime.value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
+        ToDateTime(mGm.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
         EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
         p1 ? HashRequestId(*p1) : std::string());
 }
@@ -242,8 +242,8 @@ void V2MatchResults::ReportRankedResult(bool win) {
 }
 
 void V2MatchResults::LoadInterstitialOnce() {
-    if (mGm.IsLoadInterstitialCalled || WebApiConnection::IsOfflineModeEnabled) return;
-    mGm.IsLoadInterstitialCalled = true;
+    if (mInterstitialRequested || WebApiConnection::IsOfflineModeEnabled) return;
+    mInterstitialRequested = true;
     const WebApiConnection* web = mGm.WebConnection.Get();
     if (InterstitialAdManager* ads = web ? web->InterstitialAdManager.Get() : nullptr) ads->LoadInterstitial();
     else Logger::LogWarning("No interstitial advert manager; no advert requested");

@@ -35,6 +35,8 @@ public:
     void DeleteUnresolvedVersusAIMatchFromPrefs();
     QuendraService::MatchResultRequest BuildResultRequest(QuendraService::GameResultType result, bool normalFinished);
     void LoadInterstitialOnce();
+    // The match asked for its interstitial advert (once per match object).
+    bool IsInterstitialRequested() const { return mInterstitialRequested; }
     void ShowSessionTimeOut();
     void RestartGameAsHotseat();
     void RestartGameAsVersusAI(bool fromDatabase, bool botMatch);
@@ -48,6 +50,7 @@ private:
     V2KorvelGameManager& mGm;
     V2MatchNetwork& mNetwork;
     std::vector<std::uint8_t> mRequestIdKey;
+    bool mInterstitialRequested = false;
 };
 
 } // namespace Quendra

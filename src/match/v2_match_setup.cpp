@@ -108,9 +108,9 @@ void V2MatchSetup::InitRoom(const std::string& roomName) {
     });
     CheckRoomIsLoaded();
     mGm.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
-    if (mGm.TutorialStepModule == QuendraService::TutorialState::Module1)
+    if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module1)
         mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
-    else if (mGm.TutorialStepModule == QuendraService::TutorialState::Module2)
+    else if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module2)
         mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoom);
 }
 
@@ -158,7 +158,7 @@ void V2MatchSetup::InitClient() {
         return;
     }
     mGm.SetGameType(match->GameType);
-    mGm.ActiveAIColliderPrefab = mGm.GetAIColliderPrefabFromGameType(match->GameType);
+    mGm.SelectAIColliders(match->GameType);
     mGm.TheMatchType = match->MatchType;
     const V2MatchKind kind = KindOf(match->MatchType);
     ApplyKind(mGm, kind);
@@ -227,7 +227,7 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
     mGm.GameStateManager->StartGlobalStates();
     InformWebServerEnteredGame();
     mGm.IsGameStarted = true;
-    mGm.MatchStartTime = Time::UtcNow();
+    mGm.SetMatchStartTime(Time::UtcNow());
     const auto match = mGm.CurrentMatchData();
     Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
 }
@@ -300,7 +300,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
     V2StateManager& states = *mGm.GameStateManager;
     if (mGm.IsSinglePlayer()) {
         // Their own states come with the practice, challenge and tutorial modes.
-        mGm.SyncApproved = true;
+        mNetwork.SetSyncApproved(true);
         if (mGm.Is(V2MatchKind::Practice)) {
             states.AddState(std::make_shared<V2PracticeStartState>(&mGm));
             states.AddState(std::make_shared<V2PracticePlayState>(&mGm));
@@ -330,7 +330,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
 
 void V2MatchSetup::InformWebServerEnteredGame() {
     if (mGm.IsSinglePlayer()) return;
-    if (mGm.TutorialStepModule == QuendraService::TutorialState::Module2)
+    if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module2)
         mGm.SendPlayerState(QuendraService::PlayerState::Ingame);
     if (WebApiConnection* web = mGm.WebConnection.Get()) {
         if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;

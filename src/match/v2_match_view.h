@@ -12,13 +12,19 @@ namespace QuendraService {
 struct MatchData;
 } // namespace QuendraService
 
+namespace QuendraNetwork {
+struct SyncTurnData;
+} // namespace QuendraNetwork
+
 namespace Quendra {
 
 class GameObject;
 class IItemChargeCounter;
 class IngameUIBase;
 class IngameUIManager;
+struct ObjectTemplate;
 class SettingsManager;
+class V2BallIndicator;
 class V2CameraManager;
 class V2Cue;
 class V2CueBall;
@@ -26,6 +32,7 @@ class V2EightballReposition;
 class V2IGameRules;
 class V2IKorvelAgent;
 class V2MatchCommands;
+class V2MatchTurns;
 class V2MatchMode;
 class V2MultiSessionClient;
 class V2PlayerManager;
@@ -71,6 +78,12 @@ public:
     virtual GameObject* Table() const = 0;
     // The target colliders of the table, made on first use; null when the table has none.
     virtual GameObject* ActiveAIColliders() = 0;
+    // The marker the nine-ball rules put on the lowest ball, or null.
+    virtual V2BallIndicator* BallIndicator() const = 0;
+    // The snapshot of every ball and the turn, as the turn record carries it.
+    virtual QuendraNetwork::SyncTurnData GetSyncTurnData() const = 0;
+    // The pick-up collider each practice ball gets.
+    virtual const ObjectTemplate& PracticeBallColliderTemplate() const = 0;
 
     // The match's parts (each may be absent in a scene without it).
     virtual V2IGameRules* Rules() const = 0;
@@ -101,6 +114,8 @@ public:
     virtual int ChallengeTokens() const = 0;
 
     virtual V2MatchCommands& Commands() = 0;
+    // What the match's states drive: turn records, the rack, ball in hand, the computer's turn.
+    virtual V2MatchTurns& Turns() = 0;
 
     // Registered by the computer opponents; without it a versus-computer match has no agent.
     static KorvelAgentBuilderHook AgentBuilder;

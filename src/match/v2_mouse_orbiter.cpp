@@ -5,7 +5,8 @@
 #include <cmath>
 #include "frame/log/logger.h"
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -22,9 +23,7 @@
 
 namespace Quendra {
 
-void V2MouseOrbiter::Initialize(V2KorvelGameManager* gameManager) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-}
+void V2MouseOrbiter::Initialize(V2MatchView* gameManager) { mGameManager = Ref<V2MatchView>(gameManager); }
 
 float V2MouseOrbiter::ClampAngle(float angle, float min, float max) {
     if (angle < -360.0f) angle += 360.0f;
@@ -53,13 +52,12 @@ void V2MouseOrbiter::Start() {
     if (Rigidbody* body = rigidbody()) body->SetConstraints(body->Constraints() | FreezeRotation);
     if (!mGameManager) {
         if (GameObject* found = GameObject::Find("V2KorvelGameManager"))
-            mGameManager = Ref<V2KorvelGameManager>(found->GetComponent<V2KorvelGameManager>());
-        if (!mGameManager)
-            Logger::LogWarning("V2MouseOrbiter: no V2KorvelGameManager in the scene; default sensitivities");
+            mGameManager = Ref<V2MatchView>(found->GetComponent<V2MatchView>());
+        if (!mGameManager) Logger::LogWarning("V2MouseOrbiter: no V2MatchView in the scene; default sensitivities");
     }
     // Read once per match: a change in the settings applies from the next match.
-    if (V2KorvelGameManager* gm = mGameManager.Get()) {
-        if (SettingsManager* settings = gm->GameSettingsManager.Get()) {
+    if (V2MatchView* gm = mGameManager.Get()) {
+        if (SettingsManager* settings = gm->Settings()) {
             mSensitivityMultiplier = settings->CameraSensitivityMultiplier();
             mPreciseAimSensitivityMultiplier = settings->AimSensitivityMultiplier();
         }
@@ -71,19 +69,19 @@ void V2MouseOrbiter::Start() {
 }
 
 bool V2MouseOrbiter::PreciseAimOn() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    return gm && gm->PreciseAimOn;
+    const V2MatchView* gm = mGameManager.Get();
+    return gm && gm->IsPreciseAimOn();
 }
 
 bool V2MouseOrbiter::FocusCameraActive() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = mGameManager.Get();
+    const V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     return cameras && cameras->CurrentCameraType() == V2CameraType::TargetBallFocusCam;
 }
 
 const TargetBallFocusCam* V2MouseOrbiter::FocusCam() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = mGameManager.Get();
+    const V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     return cameras ? cameras->FocusCam() : nullptr;
 }
 
@@ -97,8 +95,8 @@ void V2MouseOrbiter::Update() {
         return;
     }
     // The aim line publishes the ball it meets.
-    if (const V2KorvelGameManager* gm = mGameManager.Get(); gm && gm->Cue)
-        if (const V2AimHelper* aim = gm->Cue->AimHelper()) {
+    if (const V2MatchView* gm = mGameManager.Get(); gm && gm->CueStick())
+        if (const V2AimHelper* aim = gm->CueStick()->AimHelper()) {
             if (aim->TargetBallRigidBody) AimTargetBallPosition = aim->TargetBallRenderedPosition;
             else AimTargetBallPosition.reset();
         }
@@ -109,7 +107,7 @@ void V2MouseOrbiter::Update() {
     if (AimTargetBallPosition) {
         Vector3 cueBall = target->Position();
         float scale = 1.0f;
-        if (V2KorvelGameManager* gm = mGameManager.Get()) scale = gm->RenderScaleMultiplier();
+        if (V2MatchView* gm = mGameManager.Get()) scale = gm->RenderScaleMultiplier();
         cueBall = cueBall * scale;
         // The distance range is in metres; the table is laid out in physics units, the copy at render scale.
         const float metre = PhysicsSettings::kUnitsPerMetre * (scale > 0.0f ? scale : 1.0f);
@@ -119,7 +117,7 @@ void V2MouseOrbiter::Update() {
 }
 
 const ITutorialHints* V2MouseOrbiter::TutorialHints() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     const IngameUIBase* ui = gm ? gm->UI() : nullptr;
     return ui ? ui->TutorialHints : nullptr;
 }
@@ -183,9 +181,8 @@ void V2MouseOrbiter::LateUpdate() {
     const Vector3 centre = mDistanceFollow ? target->Position() : mLastCueBallPos;
     mPosition = centre + mRotation * offset;
     // Near an end cushion the full distance would put the camera behind the room's wall.
-    if (const V2KorvelGameManager* gm = mGameManager.Get())
-        if (const V2CameraManager* cameras = gm->GameCameraManager.Get())
-            mPosition = cameras->KeepInRoom(centre, mPosition);
+    if (const V2MatchView* gm = mGameManager.Get())
+        if (const V2CameraManager* cameras = gm->Cameras()) mPosition = cameras->KeepInRoom(centre, mPosition);
     transform()->SetPositionAndRotation(mPosition, mRotation);
 }
 

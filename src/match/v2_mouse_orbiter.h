@@ -12,7 +12,7 @@ class ITutorialHints;
 class TargetBallFocusCam;
 
 class Transform;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // Keeps its object on a sphere around a target at a yaw, pitch and radius, and turns finger drags
 // into yaw (horizontal) and pitch (vertical). The yaw is the aiming direction of the shot. Precise aim
@@ -39,7 +39,7 @@ public:
     float DefaultDistance = 27.0f;
 
     // Keeps the match.
-    void Initialize(V2KorvelGameManager* gameManager);
+    void Initialize(V2MatchView* gameManager);
 
     // Set the angles directly (the cue, computer opponents, automatic aim, the tutorial).
     void SyncOrbit(Vector2 yawPitch) {
@@ -106,7 +106,7 @@ private:
     const ITutorialHints* TutorialHints() const;
     void ReadDrag(float gain, float orbit);
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     float mX = 0.0f, mY = 0.0f;
     Quaternion mRotation = Quaternion::Identity();
     Vector3 mPosition;

@@ -1,7 +1,9 @@
 #include "match/v2_nine_ball_rules.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
+#include "records/realtime/sync_turn_data.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rules_support.h"
@@ -45,8 +47,7 @@ bool ValidBallList(const std::vector<std::int32_t>& list, int lowest = 1) {
 }
 } // namespace
 
-V2NineBallRules::V2NineBallRules(V2KorvelGameManager* gameManager)
-    : mGameManager(gameManager), mBallsOnTable(kFullRack) {
+V2NineBallRules::V2NineBallRules(V2MatchView* gameManager) : mGameManager(gameManager), mBallsOnTable(kFullRack) {
     mVerdict = V2NineBallJudge::Begin(mBallsOnTable, false);
     mNineBall = Ref<V2PoolBall>(GetNineBall());
 }
@@ -173,7 +174,7 @@ void V2NineBallRules::StartLowestIndicator() {
 }
 
 QuendraNetwork::NineBallRuleData V2NineBallRules::GetNineBallRuleData() const {
-    const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
+    const V2StateManager* states = mGameManager ? mGameManager->States() : nullptr;
     const V2NineBallVerdict& v = mVerdict;
     return QuendraNetwork::NineBallRuleData(
         mPlayerGameResult, {mBallsOnTable.begin(), mBallsOnTable.end()}, mIsTurnContinue, v.ShouldPassTurn,

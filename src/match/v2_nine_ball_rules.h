@@ -14,7 +14,7 @@ struct NineBallRuleData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 class V2PlayerManager;
 class V2PoolBall;
@@ -26,7 +26,7 @@ class V2NineBallRules : public V2IGameRules {
 public:
     using Foul = QuendraNetwork::NineBallFoul;
 
-    explicit V2NineBallRules(V2KorvelGameManager* gameManager);
+    explicit V2NineBallRules(V2MatchView* gameManager);
 
     void BeginTurn() override;
     void EndTurn() override;
@@ -76,7 +76,7 @@ public:
 private:
     V2PoolBall* PoolBallNumbered(int number) const;
 
-    V2KorvelGameManager* mGameManager = nullptr;
+    V2MatchView* mGameManager = nullptr;
     std::shared_ptr<V2KorvelPlayer> mCurrentPlayer;
     std::shared_ptr<V2KorvelPlayer> mOpponentPlayer;
     std::vector<int> mBallsOnTable;

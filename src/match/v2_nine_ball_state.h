@@ -22,12 +22,12 @@ struct V2RuleGame<V2NineBallRules> : V2PoolGame {
     static constexpr StateType BreakRunout = StateType::FaulReposition;
 
     // A 9 to be put back has been put back.
-    static bool TableReady(const V2KorvelGameManager& gm);
-    static void OpeningMessage(V2KorvelGameManager&) {}
+    static bool TableReady(const V2MatchView& gm);
+    static void OpeningMessage(V2MatchView&) {}
     // A nine-ball result is the shooter's.
-    static void SettleResult(V2KorvelGameManager& gm, V2NineBallRules* rules);
-    static void DisplayFoulMessage(V2KorvelGameManager& gm, int foul);
-    static int NextStateAfterShot(V2KorvelGameManager& gm, V2NineBallRules& rules, bool isBreak);
+    static void SettleResult(V2MatchView& gm, V2NineBallRules* rules);
+    static void DisplayFoulMessage(V2MatchView& gm, int foul);
+    static int NextStateAfterShot(V2MatchView& gm, V2NineBallRules& rules, bool isBreak);
     static void InitScoreboard(IngameUIBase& ui);
 };
 

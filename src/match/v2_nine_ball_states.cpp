@@ -1,7 +1,8 @@
 #include "match/v2_nine_ball_state.h"
 
 #include "frame/localization/localization.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_rule_state_support.h"
 #include "match/ingame_ui_base.h"
@@ -13,9 +14,9 @@ namespace Quendra {
 using S = V2RuleStateSupport;
 using NineBall = V2RuleGame<V2NineBallRules>;
 
-bool NineBall::TableReady(const V2KorvelGameManager& gm) { return gm.IsNineBallResting; }
+bool NineBall::TableReady(const V2MatchView& gm) { return gm.IsNineBallResting; }
 
-void NineBall::DisplayFoulMessage(V2KorvelGameManager& gm, int foul) {
+void NineBall::DisplayFoulMessage(V2MatchView& gm, int foul) {
     struct Headers {
         const char* own;
         const char* opponent;
@@ -41,7 +42,7 @@ void NineBall::DisplayFoulMessage(V2KorvelGameManager& gm, int foul) {
     S::Message(gm, header, S::BallInHandLine(gm, own), 2.0f);
 }
 
-int NineBall::NextStateAfterShot(V2KorvelGameManager& gm, V2NineBallRules& rules, bool) {
+int NineBall::NextStateAfterShot(V2MatchView& gm, V2NineBallRules& rules, bool) {
     rules.EndTurn();
     if (rules.GameOverFlag() && !rules.IsTurnContinue()) return static_cast<int>(StateType::Gameover);
     if (!rules.IsFaul()) return static_cast<int>(StateType::Gameplay);
@@ -49,7 +50,7 @@ int NineBall::NextStateAfterShot(V2KorvelGameManager& gm, V2NineBallRules& rules
     return static_cast<int>(StateType::FaulReposition);
 }
 
-void NineBall::SettleResult(V2KorvelGameManager&, V2NineBallRules* rules) {
+void NineBall::SettleResult(V2MatchView&, V2NineBallRules* rules) {
     if (rules) rules->SetPlayerResults(rules->PlayerGameResult());
 }
 

@@ -44,8 +44,7 @@ protected:
 template <class Rules>
 class V2PoolBreakRepositionState : public V2PoolState<Rules> {
 public:
-    explicit V2PoolBreakRepositionState(V2KorvelGameManager* gm)
-        : V2PoolState<Rules>(V2PoolStateType::BreakReposition, gm) {}
+    explicit V2PoolBreakRepositionState(V2MatchView* gm) : V2PoolState<Rules>(V2PoolStateType::BreakReposition, gm) {}
     void Enter() override;
     void Update() override { this->RepositionUpdate(); }
     void Exit() override;
@@ -56,7 +55,7 @@ public:
 template <class Rules>
 class V2PoolBreakState : public V2PoolState<Rules> {
 public:
-    explicit V2PoolBreakState(V2KorvelGameManager* gm) : V2PoolState<Rules>(V2PoolStateType::Break, gm) {}
+    explicit V2PoolBreakState(V2MatchView* gm) : V2PoolState<Rules>(V2PoolStateType::Break, gm) {}
     void Enter() override;
     void Exit() override { this->ExitPassingTurn(); }
     void Proceed() override;
@@ -66,7 +65,7 @@ public:
 template <class Rules>
 class V2PoolGameplayState : public V2PoolState<Rules> {
 public:
-    explicit V2PoolGameplayState(V2KorvelGameManager* gm) : V2PoolState<Rules>(V2PoolStateType::Gameplay, gm) {}
+    explicit V2PoolGameplayState(V2MatchView* gm) : V2PoolState<Rules>(V2PoolStateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override { this->ExitPassingTurn(); }
     void Proceed() override;
@@ -76,8 +75,7 @@ public:
 template <class Rules>
 class V2PoolFaulRepositionState : public V2PoolState<Rules> {
 public:
-    explicit V2PoolFaulRepositionState(V2KorvelGameManager* gm)
-        : V2PoolState<Rules>(V2PoolStateType::FaulReposition, gm) {}
+    explicit V2PoolFaulRepositionState(V2MatchView* gm) : V2PoolState<Rules>(V2PoolStateType::FaulReposition, gm) {}
     void Enter() override;
     void Update() override { this->RepositionUpdate(); }
     void Exit() override;
@@ -89,7 +87,7 @@ public:
 template <class Rules>
 class V2PoolGuiUpdateState : public V2PoolState<Rules> {
 public:
-    explicit V2PoolGuiUpdateState(V2KorvelGameManager* gm) : V2PoolState<Rules>(V2PoolStateType::GuiUpdate, gm) {}
+    explicit V2PoolGuiUpdateState(V2MatchView* gm) : V2PoolState<Rules>(V2PoolStateType::GuiUpdate, gm) {}
     void Enter() override;
     void Update() override {}
     void Exit() override {}

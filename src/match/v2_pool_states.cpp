@@ -3,7 +3,9 @@
 
 #include "match/v2_camera_manager.h"
 #include "match/v2_eight_ball_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
@@ -41,8 +43,8 @@ template <class Rules>
 void V2PoolBreakRepositionState<Rules>::Enter() {
     using Game = V2RuleGame<Rules>;
     V2PoolState<Rules>::Enter();
-    V2KorvelGameManager& gm = *this->mGameManager;
-    gm.SendTurnStart();
+    V2MatchView& gm = *this->mGameManager;
+    gm.Turns().SendTurnStart();
     const bool mine = S::IsMyTurn(gm);
     if (IngameUIBase* ui = gm.UI()) {
         S::BreakMessage(gm, ui->GetGoodLuckMessage(), 7.0f);
@@ -50,15 +52,15 @@ void V2PoolBreakRepositionState<Rules>::Enter() {
     }
     const bool newUserBreaks = mine ? gm.IsNewUser() : gm.IsOpponentNewUser();
     if (newUserBreaks) {
-        gm.ResetTable();
+        gm.Turns().ResetTable();
         Proceed();
         if constexpr (Game::AimsAfterNewUserBreak)
-            if (V2CameraManager* cameras = gm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Aim);
+            if (V2CameraManager* cameras = gm.Cameras()) cameras->SwitchState(V2CamManagerState::Aim);
         if constexpr (Game::MarksLowestBall)
             if (this->mRules) this->mRules->StartLowestIndicator();
         return;
     }
-    gm.StartEightballBreakReposition();
+    gm.Turns().StartEightballBreakReposition();
     if constexpr (Game::MarksLowestBall)
         if (this->mRules) this->mRules->StartLowestIndicator();
     this->DisableCue();
@@ -76,7 +78,7 @@ void V2PoolBreakRepositionState<Rules>::Proceed() {
 template <class Rules>
 void V2PoolBreakRepositionState<Rules>::TurnTimerRunout() {
     V2PoolState<Rules>::TurnTimerRunout();
-    if (this->mGameManager->GamePlayerManager) this->mGameManager->GamePlayerManager->PassTurn();
+    if (this->mGameManager->Players()) this->mGameManager->Players()->PassTurn();
     this->mStateManager->ChangeState(Id(V2RuleGame<Rules>::BreakRepositionRunout));
 }
 
@@ -84,8 +86,8 @@ void V2PoolBreakRepositionState<Rules>::TurnTimerRunout() {
 template <class Rules>
 void V2PoolBreakState<Rules>::Enter() {
     V2PoolState<Rules>::Enter();
-    V2KorvelGameManager& gm = *this->mGameManager;
-    if (this->mStateManager->SendTurnStart) gm.SendTurnStart();
+    V2MatchView& gm = *this->mGameManager;
+    if (this->mStateManager->SendTurnStart) gm.Turns().SendTurnStart();
     if (Rules* rules = this->mRules) {
         if constexpr (V2RuleGame<Rules>::RacksOnBreak) rules->ResetTable();
         rules->BeginTurn();
@@ -93,7 +95,7 @@ void V2PoolBreakState<Rules>::Enter() {
     }
     this->DisableCue();
     this->EnableCueForThisPlayer();
-    gm.BeginAgentTurnIfComputers();
+    gm.Turns().BeginAgentTurnIfComputers();
 }
 template <class Rules>
 void V2PoolBreakState<Rules>::Proceed() {
@@ -110,12 +112,12 @@ void V2PoolBreakState<Rules>::TurnTimerRunout() {
 template <class Rules>
 void V2PoolGameplayState<Rules>::Enter() {
     V2PoolState<Rules>::Enter();
-    V2KorvelGameManager& gm = *this->mGameManager;
-    if (this->mStateManager->SendTurnStart) gm.SendTurnStart();
+    V2MatchView& gm = *this->mGameManager;
+    if (this->mStateManager->SendTurnStart) gm.Turns().SendTurnStart();
     if (this->mRules) this->mRules->BeginTurn();
     this->DisableCue();
     this->EnableCueForThisPlayer();
-    gm.BeginAgentTurnIfComputers();
+    gm.Turns().BeginAgentTurnIfComputers();
 }
 template <class Rules>
 void V2PoolGameplayState<Rules>::Proceed() {
@@ -132,8 +134,8 @@ void V2PoolGameplayState<Rules>::TurnTimerRunout() {
 template <class Rules>
 void V2PoolFaulRepositionState<Rules>::Enter() {
     V2PoolState<Rules>::Enter();
-    this->mGameManager->SendTurnStart();
-    this->mGameManager->StartEightballFreeReposition();
+    this->mGameManager->Turns().SendTurnStart();
+    this->mGameManager->Turns().StartEightballFreeReposition();
     if constexpr (V2RuleGame<Rules>::MarksLowestBall)
         if (this->mRules) this->mRules->StartLowestIndicator();
     this->DisableCue();
@@ -151,7 +153,7 @@ void V2PoolFaulRepositionState<Rules>::Proceed() {
 template <class Rules>
 void V2PoolFaulRepositionState<Rules>::TurnTimerRunout() {
     V2PoolState<Rules>::TurnTimerRunout();
-    if (this->mGameManager->GamePlayerManager) this->mGameManager->GamePlayerManager->PassTurn();
+    if (this->mGameManager->Players()) this->mGameManager->Players()->PassTurn();
     this->mStateManager->ChangeState(Id(T::FaulReposition));
 }
 

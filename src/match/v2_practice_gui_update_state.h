@@ -8,7 +8,7 @@ namespace Quendra {
 // Practice global state 3: the interface needs no per-frame work in practice.
 class V2PracticeGuiUpdateState : public V2PracticeState {
 public:
-    explicit V2PracticeGuiUpdateState(V2KorvelGameManager* gameManager);
+    explicit V2PracticeGuiUpdateState(V2MatchView* gameManager);
     void Enter() override {}
     void Update() override {}
     void Exit() override {}

@@ -6,7 +6,7 @@ namespace Quendra {
 // Practice state 1: hands the cue over; after each shot has come to rest it enters itself again.
 class V2PracticePlayState : public V2PracticeState {
 public:
-    explicit V2PracticePlayState(V2KorvelGameManager* gameManager) : V2PracticeState(StateType::Play, gameManager) {}
+    explicit V2PracticePlayState(V2MatchView* gameManager) : V2PracticeState(StateType::Play, gameManager) {}
     void Enter() override;
     void Proceed() override;
 };

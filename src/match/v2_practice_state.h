@@ -4,7 +4,7 @@
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2StateManager;
 
 // Base of the practice states: the shared shot loop (once the balls rest after a shot, proceed; the
@@ -14,7 +14,7 @@ class V2PracticeState : public V2IState {
 public:
     enum class StateType { Start = 0, Play = 1, Reposition = 2, GuiUpdate = 3 };
 
-    V2PracticeState(StateType type, V2KorvelGameManager* gameManager);
+    V2PracticeState(StateType type, V2MatchView* gameManager);
 
     int ID() const final { return static_cast<int>(mStateType); }
     void Enter() override;
@@ -34,7 +34,7 @@ protected:
 
     StateType mStateType;
     V2StateManager* mStateManager = nullptr;
-    V2KorvelGameManager* mGameManager = nullptr;
+    V2MatchView* mGameManager = nullptr;
 };
 
 } // namespace Quendra

@@ -1,6 +1,7 @@
 #include <string>
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match/ingame_ui_base.h"
@@ -13,9 +14,9 @@ namespace Quendra {
 
 using LogLevel = Logger::LogLevel;
 
-V2PracticeState::V2PracticeState(StateType type, V2KorvelGameManager* gameManager)
+V2PracticeState::V2PracticeState(StateType type, V2MatchView* gameManager)
     : mStateType(type), mGameManager(gameManager) {
-    if (gameManager) mStateManager = gameManager->GameStateManager.get();
+    if (gameManager) mStateManager = gameManager->States();
 }
 
 std::string_view V2PracticeState::TypeName(StateType type) {
@@ -35,7 +36,7 @@ void V2PracticeState::Enter() {
 
 void V2PracticeState::Update() {
     // Nothing to send in practice: the snapshot only marks that the balls rest.
-    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, mGameManager->SyncApproved) ==
+    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, mGameManager->IsSyncApproved()) ==
         V2TurnSync::Action::Proceed)
         Proceed();
 }
@@ -57,10 +58,10 @@ void V2PracticeState::NotifyTurnChanged(bool, bool) {
 }
 
 void V2PracticeState::EnableCueForThisPlayer() {
-    if (mGameManager->GamePlayerManager && mGameManager->GamePlayerManager->IsItMyTurn()) mGameManager->EnableCue();
+    if (mGameManager->Players() && mGameManager->Players()->IsItMyTurn()) mGameManager->Commands().EnableCue();
 }
 
-void V2PracticeState::DisableCue() { mGameManager->DisableCue(); }
+void V2PracticeState::DisableCue() { mGameManager->Commands().DisableCue(); }
 
 void V2PracticeStartState::Enter() {
     V2PracticeState::Enter();
@@ -84,7 +85,7 @@ void V2PracticePlayState::Proceed() {
     mStateManager->ChangeState(static_cast<int>(StateType::Play));
 }
 
-V2PracticeGuiUpdateState::V2PracticeGuiUpdateState(V2KorvelGameManager* gameManager)
+V2PracticeGuiUpdateState::V2PracticeGuiUpdateState(V2MatchView* gameManager)
     : V2PracticeState(StateType::GuiUpdate, gameManager),
       mGuiManager(gameManager ? gameManager->UI() : Ref<IngameUIBase>()) {}
 

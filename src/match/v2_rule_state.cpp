@@ -6,7 +6,8 @@
 #include "match/v2_carom_state.h"
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eight_ball_state.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_nine_ball_state.h"
 #include "match/v2_player_manager.h"
@@ -29,11 +30,11 @@ constexpr Logger::LogLevel NoticeLevel() {
 } // namespace
 
 template <class Rules>
-V2RuleState<Rules>::V2RuleState(StateType type, V2KorvelGameManager* gameManager)
+V2RuleState<Rules>::V2RuleState(StateType type, V2MatchView* gameManager)
     : mStateType(type), mGameManager(gameManager) {
     if (gameManager) {
-        mStateManager = gameManager->GameStateManager.get();
-        mRules = dynamic_cast<Rules*>(gameManager->GameRules.get());
+        mStateManager = gameManager->States();
+        mRules = dynamic_cast<Rules*>(gameManager->Rules());
     }
 }
 
@@ -117,19 +118,19 @@ void V2RuleState<Rules>::EnableCueForThisPlayer() {
 
 template <class Rules>
 void V2RuleState<Rules>::DisableCue() {
-    mGameManager->DisableCue();
+    mGameManager->Commands().DisableCue();
 }
 
 template <class Rules>
 void V2RuleState<Rules>::PassTurnIfLost() {
-    if (mRules && mRules->HasLostTurn() && mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    if (mRules && mRules->HasLostTurn() && mGameManager->Players()) mGameManager->Players()->PassTurn();
 }
 
 // 0: start.
 template <class Family>
 void V2RuleStartState<Family>::Enter() {
     Family::Enter();
-    V2KorvelGameManager& gm = *this->mGameManager;
+    V2MatchView& gm = *this->mGameManager;
     S::StopWandering(gm);
     this->mStateManager->TurnSync.Request();
     this->DisableCue();

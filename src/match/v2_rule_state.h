@@ -3,7 +3,7 @@
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2StateManager;
 
 // What a rules game brings to its state family: its state ids and names, which log lines it writes, and
@@ -24,7 +24,7 @@ public:
     using Game = V2RuleGame<Rules>;
     using StateType = typename Game::StateType;
 
-    V2RuleState(StateType type, V2KorvelGameManager* gameManager);
+    V2RuleState(StateType type, V2MatchView* gameManager);
 
     int ID() const override { return static_cast<int>(mStateType); }
     void Enter() override;
@@ -53,7 +53,7 @@ protected:
 
     StateType mStateType;
     V2StateManager* mStateManager = nullptr;
-    V2KorvelGameManager* mGameManager = nullptr;
+    V2MatchView* mGameManager = nullptr;
     // The orchestrator's rules object when it is of this game's class, else none.
     Rules* mRules = nullptr;
 };
@@ -63,7 +63,7 @@ protected:
 template <class Family>
 class V2RuleStartState : public Family {
 public:
-    explicit V2RuleStartState(V2KorvelGameManager* gameManager) : Family(Family::StateType::Start, gameManager) {}
+    explicit V2RuleStartState(V2MatchView* gameManager) : Family(Family::StateType::Start, gameManager) {}
     void Enter() override;
     void Proceed() override;
     void TurnTimerRunout() override;
@@ -75,7 +75,7 @@ public:
 template <class Family>
 class V2RuleGameoverState : public Family {
 public:
-    explicit V2RuleGameoverState(V2KorvelGameManager* gameManager) : Family(Family::StateType::Gameover, gameManager) {}
+    explicit V2RuleGameoverState(V2MatchView* gameManager) : Family(Family::StateType::Gameover, gameManager) {}
     void Enter() override;
     void Update() override {}
     void Proceed() override;

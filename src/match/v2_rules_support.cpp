@@ -1,7 +1,8 @@
 #include "match/v2_rules_support.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/game_object.h"
@@ -22,17 +23,17 @@ void V2RulesSupport::SetPlayerResults(V2KorvelPlayer* shooter, V2KorvelPlayer* o
     if (opponent) opponent->PlayerGameResult = other;
 }
 
-void V2RulesSupport::ReportPocketMissions(V2KorvelGameManager* gm, QuendraService::GameType game,
+void V2RulesSupport::ReportPocketMissions(V2MatchView* gm, QuendraService::GameType game,
                                           QuendraService::ObjectiveType gameObjective, int ballsPocketedThisTurn,
                                           bool foulSoFar) {
-    if (!gm || !gm->GamePlayerManager) return;
+    if (!gm || !gm->Players()) return;
     if (gm->Is(V2MatchKind::Tutorial) || gm->Is(V2MatchKind::Practice) || gm->Is(V2MatchKind::SoloChallenge) ||
-        gm->Is(V2MatchKind::Hotseat) || gm->TheMatchType == QuendraService::MatchType::Friendly)
+        gm->Is(V2MatchKind::Hotseat) || gm->TypeOfMatch() == QuendraService::MatchType::Friendly)
         return;
-    const auto other = gm->GamePlayerManager->OtherPlayer();
+    const auto other = gm->Players()->OtherPlayer();
     if (other && other->Type == V2KorvelPlayer::PlayerControllerType::AI) return;
-    if (!gm->GamePlayerManager->IsItMyTurn() || foulSoFar) return;
-    WebApiConnection* web = gm->WebConnection.Get();
+    if (!gm->Players()->IsItMyTurn() || foulSoFar) return;
+    WebApiConnection* web = gm->Web();
     if (!web) return;
     using QuendraService::ObjectiveType;
     web->HandleObjectiveProgress(game, gameObjective);
@@ -41,11 +42,11 @@ void V2RulesSupport::ReportPocketMissions(V2KorvelGameManager* gm, QuendraServic
         web->HandleObjectiveProgress(game, ObjectiveType::PocketTwoBallsAtTheSameTimeInOneTurnInOnlineGame);
 }
 
-void V2RulesSupport::ReadTurn(const V2KorvelGameManager* gm, std::shared_ptr<V2KorvelPlayer>& shooter,
+void V2RulesSupport::ReadTurn(const V2MatchView* gm, std::shared_ptr<V2KorvelPlayer>& shooter,
                               std::shared_ptr<V2KorvelPlayer>& opponent) {
-    if (!gm || !gm->GamePlayerManager) return;
-    shooter = gm->GamePlayerManager->CurrentPlayer();
-    opponent = gm->GamePlayerManager->OpponentPlayer();
+    if (!gm || !gm->Players()) return;
+    shooter = gm->Players()->CurrentPlayer();
+    opponent = gm->Players()->OpponentPlayer();
 }
 
 int V2RulesSupport::BallIdOf(const GameObject* ball) {

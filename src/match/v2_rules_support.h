@@ -9,7 +9,7 @@
 namespace Quendra {
 
 class GameObject;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 
 // What the rules of every game share around their judges: results, pocketing missions, ball ids.
@@ -20,11 +20,11 @@ struct V2RulesSupport {
                                  QuendraNetwork::PlayerGameResultType result);
     // The pocketing missions of one pot in an online match on this device's clean turn: the game's own
     // objective, the all-games one, and the two-at-once one from the second ball of the shot on.
-    static void ReportPocketMissions(V2KorvelGameManager* gm, QuendraService::GameType game,
+    static void ReportPocketMissions(V2MatchView* gm, QuendraService::GameType game,
                                      QuendraService::ObjectiveType gameObjective, int ballsPocketedThisTurn,
                                      bool foulSoFar);
     // The shooter and the opponent of the turn, read from the match's player manager (unchanged without one).
-    static void ReadTurn(const V2KorvelGameManager* gm, std::shared_ptr<V2KorvelPlayer>& shooter,
+    static void ReadTurn(const V2MatchView* gm, std::shared_ptr<V2KorvelPlayer>& shooter,
                          std::shared_ptr<V2KorvelPlayer>& opponent);
     // The id the table gave a ball object (V2Ball.ID); -1 for none.
     static int BallIdOf(const GameObject* ball);

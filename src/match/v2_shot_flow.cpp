@@ -55,7 +55,7 @@ void V2ShotFlow::Restart() {
 // --- Ball reports ---
 
 void V2ShotFlow::InformBallPocketed(GameObject* ball) {
-    if (mGm.AmericanGameType)
+    if (mGm.IsPoolGame())
         if (IngameUIBase* ui = mGm.UI()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
     mGm.BallPocketed.Invoke(ball);
@@ -65,7 +65,7 @@ void V2ShotFlow::InformBallPocketed(GameObject* ball) {
 
 void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
     IngameUIBase* ui = mGm.UI();
-    if (mGm.AmericanGameType && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    if (mGm.IsPoolGame() && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
     if (mGm.Is(V2MatchKind::Practice) && mGm.PocketlessGameType && ui) ui->PracticeReplayShot();
     ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
     mGm.BallJumpOffTable.Invoke(ball);
@@ -160,7 +160,7 @@ bool V2ShotFlow::IsAvailableToPlay() const {
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     // Until the rules have named the turn's carom ball, a shot would strike nothing.
     if (!TurnCueBall()) return false;
-    return mGm.SyncApproved && mGm.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
+    return mNetwork.IsSyncApproved() && mGm.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
 }
 
 V2CueBall* V2ShotFlow::TurnCueBall() const {
@@ -356,13 +356,13 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
 
 void V2ShotFlow::ApplyStartReposition() {
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StartRepositionSync();
-    if (!mGm.AmericanGameType) return;
+    if (!mGm.IsPoolGame()) return;
     if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StartRepositionSync();
 }
 
 void V2ShotFlow::ApplyRepositionSync(Vector3 position) {
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->ApplyRepositionSync(position);
-    if (!mGm.AmericanGameType) return;
+    if (!mGm.IsPoolGame()) return;
     if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->ApplyRepositionSync(position);
 }
 
@@ -377,7 +377,7 @@ void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> call
     mGm.AreBallsResting = false;
     mGm.GameStateManager->TurnSync.Request();
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StopRepositionSync();
-    if (mGm.AmericanGameType)
+    if (mGm.IsPoolGame())
         if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StopRepositionSync();
 }
 

@@ -1,7 +1,10 @@
 #include "match/v2_snooker_rules.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
+#include "records/realtime/sync_turn_data.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rules_support.h"
@@ -20,7 +23,7 @@ namespace Quendra {
 using PGR = QuendraNetwork::PlayerGameResultType;
 using Kind = V2ShotEventKind;
 
-V2SnookerRules::V2SnookerRules(V2KorvelGameManager* gameManager) : mGameManager(gameManager) {
+V2SnookerRules::V2SnookerRules(V2MatchView* gameManager) : mGameManager(gameManager) {
     if (gameManager)
         for (const auto& b : gameManager->Balls())
             if (V2SnookerBall* ball = b ? b->GetComponent<V2SnookerBall>() : nullptr) mBalls.emplace_back(ball);
@@ -54,7 +57,7 @@ void V2SnookerRules::BeginTurn() {
     RefreshBallViews();
     mVerdict = V2SnookerJudge::Begin(mCurrentPlayer ? mCurrentPlayer->Points : 0,
                                      mOpponentPlayer ? mOpponentPlayer->Points : 0);
-    if (CanPlayerConcede() && mGameManager) mGameManager->GetEnableConcede();
+    if (CanPlayerConcede() && mGameManager) mGameManager->Turns().GetEnableConcede();
 }
 
 bool V2SnookerRules::HasLostTurn() const {
@@ -129,9 +132,9 @@ void V2SnookerRules::BallsAreRestingNow() {
 }
 
 bool V2SnookerRules::CanPlayerConcede() const {
-    if (!mGameManager || !mGameManager->GamePlayerManager) return false;
+    if (!mGameManager || !mGameManager->Players()) return false;
     // At a shared device the seat at the table is the one that may give up.
-    const V2PlayerManager& players = *mGameManager->GamePlayerManager;
+    const V2PlayerManager& players = *mGameManager->Players();
     const bool shared = mGameManager->Is(V2MatchKind::Hotseat);
     const auto me = shared ? players.CurrentPlayer() : players.ThisPlayer();
     const auto other = shared ? players.OpponentPlayer() : players.OtherPlayer();
@@ -149,7 +152,7 @@ QuendraNetwork::SnookerBallData DataOf(const V2SnookerBall& ball) {
 } // namespace
 
 bool V2SnookerRules::Placing() const {
-    const V2SnookerReposition* rep = mGameManager ? V2SnookerReposition::Of(*mGameManager) : nullptr;
+    const V2SnookerReposition* rep = mGameManager ? mGameManager->SnookerReposition() : nullptr;
     return rep && rep->IsActive();
 }
 
@@ -161,7 +164,7 @@ QuendraNetwork::SnookerRuleData V2SnookerRules::GetSnookerRuleData() const {
         if (const V2SnookerBall* ball = BallWithId(id)) respot.push_back(DataOf(*ball));
     std::vector<QuendraNetwork::SnookerBallType> on;
     for (SnookerBallType t : mFrame.BallOnTypes) on.push_back(static_cast<QuendraNetwork::SnookerBallType>(t));
-    const V2StateManager* states = mGameManager ? mGameManager->GameStateManager.get() : nullptr;
+    const V2StateManager* states = mGameManager ? mGameManager->States() : nullptr;
     const V2SnookerVerdict& v = mVerdict;
     return QuendraNetwork::SnookerRuleData(
         mIsTurnContinue, v.ShouldPassTurn, static_cast<QuendraNetwork::SnookerBallType>(v.FirstBallType),

@@ -15,7 +15,7 @@ struct SnookerBallData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2KorvelPlayer;
 class V2SnookerBall;
 
@@ -24,7 +24,7 @@ class V2SnookerBall;
 // orchestrator for a snooker match. Main thread only.
 class V2SnookerRules : public V2IGameRules {
 public:
-    explicit V2SnookerRules(V2KorvelGameManager* gameManager);
+    explicit V2SnookerRules(V2MatchView* gameManager);
 
     void BeginTurn() override;
     void EndTurn() override;
@@ -79,7 +79,7 @@ private:
     // Ball in hand in the D is under way on this device.
     bool Placing() const;
 
-    V2KorvelGameManager* mGameManager = nullptr;
+    V2MatchView* mGameManager = nullptr;
     std::shared_ptr<V2KorvelPlayer> mCurrentPlayer;
     std::shared_ptr<V2KorvelPlayer> mOpponentPlayer;
     bool mIsTurnContinue = false;

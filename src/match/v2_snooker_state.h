@@ -4,7 +4,7 @@
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 class V2SnookerBall;
 class V2SnookerRules;
 
@@ -23,10 +23,10 @@ struct V2RuleGame<V2SnookerRules> {
     static constexpr bool RunoutGivesBallInHand = false;
 
     // No colour waits to go back on its spot.
-    static bool TableReady(const V2KorvelGameManager& gm);
+    static bool TableReady(const V2MatchView& gm);
     // The break message.
-    static void OpeningMessage(V2KorvelGameManager& gm);
-    static void SettleResult(V2KorvelGameManager& gm, V2SnookerRules* rules);
+    static void OpeningMessage(V2MatchView& gm);
+    static void SettleResult(V2MatchView& gm, V2SnookerRules* rules);
 };
 
 extern template class V2RuleState<V2SnookerRules>;
@@ -52,7 +52,7 @@ extern template class V2RuleStartState<V2SnookerState>;
 // Cue ball in hand inside the D.
 class V2SnookerRepositionState : public V2SnookerState {
 public:
-    explicit V2SnookerRepositionState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Reposition, gm) {}
+    explicit V2SnookerRepositionState(V2MatchView* gm) : V2SnookerState(StateType::Reposition, gm) {}
     void Enter() override;
     void Update() override { RepositionUpdate(); }
     void Exit() override;
@@ -63,7 +63,7 @@ public:
 
 class V2SnookerGameplayState : public V2SnookerState {
 public:
-    explicit V2SnookerGameplayState(V2KorvelGameManager* gm) : V2SnookerState(StateType::Gameplay, gm) {}
+    explicit V2SnookerGameplayState(V2MatchView* gm) : V2SnookerState(StateType::Gameplay, gm) {}
     void Enter() override;
     void Exit() override;
     void Proceed() override;
@@ -78,7 +78,7 @@ extern template class V2RuleGameoverState<V2SnookerState>;
 // Global: keeps each player's break (the points of the current visit) as the scores change.
 class V2SnookerGuiUpdateState : public V2SnookerState {
 public:
-    explicit V2SnookerGuiUpdateState(V2KorvelGameManager* gm);
+    explicit V2SnookerGuiUpdateState(V2MatchView* gm);
     void Enter() override;
     void Update() override {}
     void Exit() override {}

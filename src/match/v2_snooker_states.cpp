@@ -1,6 +1,8 @@
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_rule_state_support.h"
@@ -23,13 +25,13 @@ using T = V2SnookerState::StateType;
 using Snooker = V2RuleGame<V2SnookerRules>;
 } // namespace
 
-bool Snooker::TableReady(const V2KorvelGameManager& gm) { return gm.AreSnookerBallResting; }
+bool Snooker::TableReady(const V2MatchView& gm) { return gm.AreSnookerBallResting; }
 
-void Snooker::OpeningMessage(V2KorvelGameManager& gm) {
+void Snooker::OpeningMessage(V2MatchView& gm) {
     if (IngameUIBase* ui = gm.UI()) S::BreakMessage(gm, ui->GetGoodLuckMessage(), 7.0f);
 }
 
-void Snooker::SettleResult(V2KorvelGameManager&, V2SnookerRules* rules) {
+void Snooker::SettleResult(V2MatchView&, V2SnookerRules* rules) {
     if (rules) rules->EndGame();
 }
 
@@ -96,10 +98,10 @@ void V2SnookerState::DisplayFoulMessage(int foul, int penalty) {
 void V2SnookerRepositionState::Enter() {
     V2SnookerState::Enter();
     if (mRules) mRules->BeginTurn();
-    mGameManager->SendTurnStart();
-    V2SnookerReposition::StartForTurn(*mGameManager);
+    mGameManager->Turns().SendTurnStart();
+    mGameManager->Turns().StartSnookerReposition();
     TrySkipTurn();
-    mGameManager->DisableCue();
+    mGameManager->Commands().DisableCue();
 }
 void V2SnookerRepositionState::Exit() {
     V2SnookerState::Exit();
@@ -110,28 +112,26 @@ void V2SnookerRepositionState::TurnTimerRunout() {
     V2SnookerState::TurnTimerRunout();
     if (mRules && mRules->IsFaul())
         DisplayFoulMessage(static_cast<int>(mRules->SnookyFoul().Foul), static_cast<int>(mRules->SnookyFoul().Penalty));
-    if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive())
-        rep->DisableReposition();
-    if (mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    if (V2SnookerReposition* rep = mGameManager->SnookerReposition(); rep && rep->IsActive()) rep->DisableReposition();
+    if (mGameManager->Players()) mGameManager->Players()->PassTurn();
     mStateManager->ChangeState(Id(T::Reposition));
 }
 void V2SnookerRepositionState::TurnSkipped() {
     V2SnookerState::TurnSkipped();
-    if (V2SnookerReposition* rep = V2SnookerReposition::Of(*mGameManager); rep && rep->IsActive())
-        rep->DisableReposition();
-    if (mGameManager->GamePlayerManager) mGameManager->GamePlayerManager->PassTurn();
+    if (V2SnookerReposition* rep = mGameManager->SnookerReposition(); rep && rep->IsActive()) rep->DisableReposition();
+    if (mGameManager->Players()) mGameManager->Players()->PassTurn();
     mStateManager->ChangeState(Id(T::Reposition));
 }
 
 // 2: a shot.
 void V2SnookerGameplayState::Enter() {
     V2SnookerState::Enter();
-    if (mStateManager->PreviousState() != Id(T::Reposition)) mGameManager->SendTurnStart();
+    if (mStateManager->PreviousState() != Id(T::Reposition)) mGameManager->Turns().SendTurnStart();
     if (mRules) mRules->BeginTurn();
     TrySkipTurn();
-    mGameManager->DisableCue();
+    mGameManager->Commands().DisableCue();
     S::EnableCueForThisPlayer(*mGameManager);
-    mGameManager->BeginAgentTurnIfComputers();
+    mGameManager->Turns().BeginAgentTurnIfComputers();
 }
 void V2SnookerGameplayState::Exit() {
     V2SnookerState::Exit();
@@ -161,20 +161,20 @@ void V2SnookerGameplayState::TurnSkipped() {
 }
 
 // 4: the players' breaks.
-V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2KorvelGameManager* gm) : V2SnookerState(StateType::GuiUpdate, gm) {
+V2SnookerGuiUpdateState::V2SnookerGuiUpdateState(V2MatchView* gm) : V2SnookerState(StateType::GuiUpdate, gm) {
     if (!mRules) return;
     mRules->OnScoreUpdated.Add(mRuleEvents, [this](V2SnookerBall* ball, int point) { ScoreUpdated(ball, point); });
     mRules->OnTurnPassed.Add(mRuleEvents, [this] { TurnPassed(); });
 }
 
 void V2SnookerGuiUpdateState::Enter() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     if (IngameUIBase* ui = mGameManager->UI())
         ui->InitSnookerScoreboard(!players || players->ThisPlayer() == players->CurrentPlayer());
 }
 
 void V2SnookerGuiUpdateState::ScoreUpdated(V2SnookerBall* lastSpottedBall, int) {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     if (!players) return;
     const bool thisPlayer = players->ThisPlayer() == players->CurrentPlayer();
     if (lastSpottedBall) {
@@ -186,7 +186,7 @@ void V2SnookerGuiUpdateState::ScoreUpdated(V2SnookerBall* lastSpottedBall, int) 
 }
 
 void V2SnookerGuiUpdateState::TurnPassed() {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     if (!players) return;
     players->ThisPlayer()->StreakPoints = 0;
     if (players->OtherPlayer()) players->OtherPlayer()->StreakPoints = 0;
@@ -195,7 +195,7 @@ void V2SnookerGuiUpdateState::TurnPassed() {
 }
 
 void V2SnookerGuiUpdateState::RefreshScoreboard(bool leftPlayerTurn) {
-    const V2PlayerManager* players = mGameManager->GamePlayerManager.get();
+    const V2PlayerManager* players = mGameManager->Players();
     IngameUIBase* ui = mGameManager->UI();
     if (!players || !ui || !players->OtherPlayer()) return;
     const V2KorvelPlayer& left = *players->ThisPlayer();

@@ -2,7 +2,7 @@
 
 #include "frame/settings/settings_manager.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/lod_group.h"
 
@@ -27,8 +27,8 @@ void V2TableLODController::InitReferences(SettingsManager* settingsManager, V2Ca
 void V2TableLODController::Start() {
     if (mInitialized) return;
     GameObject* managerObject = GameObject::Find("V2KorvelGameManager");
-    if (const auto* gm = managerObject ? managerObject->GetComponent<V2KorvelGameManager>() : nullptr)
-        InitReferences(gm->GameSettingsManager.Get(), gm->GameCameraManager.Get());
+    if (const auto* gm = managerObject ? managerObject->GetComponent<V2MatchView>() : nullptr)
+        InitReferences(gm->Settings(), gm->Cameras());
 }
 
 void V2TableLODController::OnDestroy() {

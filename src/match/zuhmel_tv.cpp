@@ -1,7 +1,7 @@
 #include "match/zuhmel_tv.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -12,7 +12,7 @@ namespace Quendra {
 
 void ZuhmelTv::Start() {
     GameObject* go = GameObject::Find("V2KorvelGameManager");
-    KorvelGameManager = Ref<V2KorvelGameManager>(go ? go->GetComponent<V2KorvelGameManager>() : nullptr);
+    KorvelGameManager = Ref<V2MatchView>(go ? go->GetComponent<V2MatchView>() : nullptr);
     const Ref<ZuhmelTv> self(this);
     auto handler = [this, self](int screen) {
         return [this, self, screen](const std::shared_ptr<Texture>& texture) {
@@ -26,8 +26,8 @@ void ZuhmelTv::Start() {
 }
 
 void ZuhmelTv::DownloadTessamTvTexture() {
-    const V2KorvelGameManager* gm = KorvelGameManager.Get();
-    const V2MultiSessionClient* client = gm ? gm->ClientConnection.Get() : nullptr;
+    const V2MatchView* gm = KorvelGameManager.Get();
+    const V2MultiSessionClient* client = gm ? gm->Session() : nullptr;
     WebApiConnection* web = client ? client->WebConnection.Get() : nullptr;
     if (!web) return;
     if (TvImagesName.size() > MaxScreens)

@@ -11,14 +11,14 @@ namespace Quendra {
 
 class Renderer;
 class Texture;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The room's TV screens: each shows a picture from the content host ("images/tessamTv<name>.jpg"),
 // switched on when its download answers; a failed download shows the screen dark. Main thread.
 class ZuhmelTv : public KorvelBehaviour {
 public:
     static constexpr int MaxScreens = 4;
-    Ref<V2KorvelGameManager> KorvelGameManager;
+    Ref<V2MatchView> KorvelGameManager;
     // Scene values: the screens' renderers and one picture name per screen (at most four).
     std::vector<Ref<Renderer>> TvTextures;
     std::vector<std::string> TvImagesName;

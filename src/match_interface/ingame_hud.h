@@ -36,7 +36,7 @@ public:
     void SetMenuButtonInteraction(bool value);
     // The player switched fine aim on (the disable button shows).
     bool IsFineAimSwitchedOn() const;
-    // Precise aim on: the disable button shows, the game manager's PreciseAimOn is set.
+    // Precise aim on: the disable button shows, the match's precise aim is on.
     void OnEnablePreciseAimClicked();
     // Precise aim off: the enable button shows again.
     void OnDisablePreciseAimClicked();

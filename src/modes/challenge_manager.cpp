@@ -2,7 +2,8 @@
 
 #include "frame/audio/sound_type.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -30,8 +31,8 @@ using UI::ChallengeStepOutcome;
 
 void ChallengeManager::WireTable(V2MatchView& match, V2TableRoot& table) {
     // Its states join the match's own state machine, which runs on the orchestrator.
-    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
-    mGameManager = Ref<V2KorvelGameManager>(&gameManager);
+    V2MatchView& gameManager = match;
+    mGameManager = Ref<V2MatchView>(&gameManager);
     mBallObjects = table.Balls;
     mBallsDeactivated = mBallsHidden = mBallsPositioned = false;
 }
@@ -42,10 +43,10 @@ bool ChallengeManager::IsModeOf(const V2MatchView& match) const { return match.I
 
 void ChallengeManager::JoinMatch(V2MatchView& match, bool active) {
     // Its states join the match's own state machine, which runs on the orchestrator.
-    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
+    V2MatchView& gameManager = match;
     if (!active) return;
-    mGameManager = Ref<V2KorvelGameManager>(&gameManager);
-    WebApiConnection* web = gameManager.WebConnection.Get();
+    mGameManager = Ref<V2MatchView>(&gameManager);
+    WebApiConnection* web = gameManager.Web();
     auto game = web && web->PlayerData ? web->PlayerData->SoloChallenge : nullptr;
     if (!game) {
         Logger::LogError("ChallengeManager: a challenge match without a challenge step");
@@ -55,7 +56,7 @@ void ChallengeManager::JoinMatch(V2MatchView& match, bool active) {
 }
 
 void ChallengeManager::EnableMode(std::shared_ptr<UI::ChallengeGameData> challengeGame) {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
     mChallengeGame = std::move(challengeGame);
     Listen();
@@ -63,19 +64,18 @@ void ChallengeManager::EnableMode(std::shared_ptr<UI::ChallengeGameData> challen
     for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
     mBallSyncData.clear();
     BuildRules();
-    V2StateManager& states = *gm->GameStateManager;
+    V2StateManager& states = *gm->States();
     if (!states.HasState(0)) {
         states.AddState(std::make_shared<ChallengeStartState>(gm, this));
         states.AddState(std::make_shared<ChallengePlayState>(gm, this));
         states.AddState(std::make_shared<ChallengeRepositionState>(gm, this));
         states.AddGlobalState(std::make_shared<ChallengeGuiUpdateState>(gm, this));
     }
-    gm->SyncApproved = true;
-    if (WebApiConnection* web = gm->WebConnection.Get())
-        web->LobbyInitStateChallengeType = mChallengeGame->TheChallengeItemType;
+    gm->Commands().ApproveLocalSync();
+    if (WebApiConnection* web = gm->Web()) web->LobbyInitStateChallengeType = mChallengeGame->TheChallengeItemType;
     if (GameObject* panelObject = GameObject::Find("IngameChallengePanel"))
         if (auto* panel = panelObject->GetComponent<IngameChallengePanel>(); panel && !mPanelBound) {
-            panel->Initialize(this, gm->IngameUIManager.Get());
+            panel->Initialize(this, gm->Interface().Get());
             mPanelBound = true;
         }
     if (mRules) StepOpened.Invoke(mChallengeGame->LastPlayedStepIndex);
@@ -83,7 +83,7 @@ void ChallengeManager::EnableMode(std::shared_ptr<UI::ChallengeGameData> challen
 
 void ChallengeManager::BuildRules() {
     mRules.reset();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     const UI::ChallengeStepData* step = ChallengeStep();
     if (!gm || !step) {
         Logger::LogError("ChallengeManager: no step " +
@@ -98,7 +98,7 @@ void ChallengeManager::BuildRules() {
 
 void ChallengeManager::Listen() {
     if (mListening) return;
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     mListening = true;
     const Ref<ChallengeManager> self(this);
     auto on = [self](auto action) {
@@ -132,8 +132,8 @@ void ChallengeManager::SaveLastPositions() {
 
 void ChallengeManager::LoadLastPosition() {
     V2BallSnapshot::Restore(mBalls, mBallSyncData);
-    if (V2KorvelGameManager* gm = mGameManager.Get())
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->HitPanel.LoadLastSpin();
+    if (V2MatchView* gm = mGameManager.Get())
+        if (IngameUIManager* ui = gm->Interface().Get()) ui->HitPanel.LoadLastSpin();
 }
 
 void ChallengeManager::HideBalls() {
@@ -172,7 +172,7 @@ void ChallengeManager::ResetColourBall(int ballId) {
 }
 
 void ChallengeManager::UpdateStepState() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!mRules || !gm) return;
     if (!mBallsPositioned && gm->TheGameType == QuendraService::GameType::Snooker && mColourSpots.empty())
         // The colours' own spots, once, before any step moves them.
@@ -197,8 +197,8 @@ void ChallengeManager::AfterEvent() {
 
 void ChallengeManager::ChallengeStepSuccess(int stars) {
     StopTimer();
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr)
+    V2MatchView* gm = mGameManager.Get();
+    if (IngameUIManager* ui = gm ? gm->Interface().Get() : nullptr)
         ui->PlaySound(SoundType::ChallengeStepSuccess, true);
     // The stars are known before the upload's answer decides what follows.
     StepSucceeded.Invoke(stars);
@@ -211,8 +211,8 @@ void ChallengeManager::ChallengeStepFail() {
 }
 
 void ChallengeManager::SendUpdateUserChallengeProgress(int step, int stars) {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    WebApiConnection* web = gm ? gm->Web() : nullptr;
     auto user = web && web->PlayerData ? web->PlayerData->UserData : nullptr;
     if (!web || !user || !mChallengeGame) {
         Logger::LogError("ChallengeManager: no player to record the step for");
@@ -241,8 +241,8 @@ void ChallengeManager::SendUpdateUserChallengeProgress(int step, int stars) {
 }
 
 bool ChallengeManager::IsStepCompleted(int stepIndex) const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    const WebApiConnection* web = gm ? gm->WebConnection.Get() : nullptr;
+    const V2MatchView* gm = mGameManager.Get();
+    const WebApiConnection* web = gm ? gm->Web() : nullptr;
     if (!web || !web->PlayerData || !web->PlayerData->UserData || !mChallengeGame || !mChallengeGame->Step)
         return false;
     return UI::ChallengeProgressBook::IsStepCompleted(
@@ -250,22 +250,22 @@ bool ChallengeManager::IsStepCompleted(int stepIndex) const {
 }
 
 void ChallengeManager::PlayClicked() {
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr) ui->SetEnableMouseAim(true);
+    V2MatchView* gm = mGameManager.Get();
+    if (IngameUIManager* ui = gm ? gm->Interface().Get() : nullptr) ui->SetEnableMouseAim(true);
     SendStats();
     StartTimer();
 }
 
 void ChallengeManager::StartCurrentStep() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm || !mChallengeGame) return;
-    if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(true);
+    if (IngameUIManager* ui = gm->Interface().Get()) ui->SetEnableMouseAim(true);
     if (!IsStepCompleted(mChallengeGame->LastPlayedStepIndex))
-        if (WebApiConnection* web = gm->WebConnection.Get()) web->SendConsumeTicketRequest();
+        if (WebApiConnection* web = gm->Web()) web->SendConsumeTicketRequest();
     StopTimer();
     BuildRules();
-    gm->GameStateManager->StartState(0);
-    gm->GameStateManager->StartGlobalStates();
+    gm->States()->StartState(0);
+    gm->States()->StartGlobalStates();
     SendStats();
     StartTimer();
 }

@@ -17,7 +17,7 @@ namespace Quendra {
 
 class GameObject;
 class V2Ball;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2MatchView;
 
 // A solo challenge on one table: places the step's balls, runs the step timer, feeds the table's events
@@ -93,7 +93,7 @@ private:
     int BallId(GameObject* ball) const;
     void SendStats();
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     std::vector<Ref<GameObject>> mBallObjects;
     std::vector<Ref<V2Ball>> mBalls;
     std::vector<SyncData> mBallSyncData;
@@ -112,7 +112,7 @@ private:
 // start and play steps.
 class ChallengeState : public V2PracticeState {
 public:
-    ChallengeState(StateType type, V2KorvelGameManager* gameManager, ChallengeManager* manager)
+    ChallengeState(StateType type, V2MatchView* gameManager, ChallengeManager* manager)
         : V2PracticeState(type, gameManager), mManager(manager) {}
 
 protected:
@@ -121,29 +121,27 @@ protected:
 
 class ChallengeStartState : public ChallengeState {
 public:
-    ChallengeStartState(V2KorvelGameManager* gm, ChallengeManager* manager)
-        : ChallengeState(StateType::Start, gm, manager) {}
+    ChallengeStartState(V2MatchView* gm, ChallengeManager* manager) : ChallengeState(StateType::Start, gm, manager) {}
     void Enter() override;
     void Proceed() override;
 };
 
 class ChallengePlayState : public ChallengeState {
 public:
-    ChallengePlayState(V2KorvelGameManager* gm, ChallengeManager* manager)
-        : ChallengeState(StateType::Play, gm, manager) {}
+    ChallengePlayState(V2MatchView* gm, ChallengeManager* manager) : ChallengeState(StateType::Play, gm, manager) {}
     void Enter() override;
     void Proceed() override;
 };
 
 class ChallengeRepositionState : public ChallengeState {
 public:
-    ChallengeRepositionState(V2KorvelGameManager* gm, ChallengeManager* manager)
+    ChallengeRepositionState(V2MatchView* gm, ChallengeManager* manager)
         : ChallengeState(StateType::Reposition, gm, manager) {}
 };
 
 class ChallengeGuiUpdateState : public ChallengeState {
 public:
-    ChallengeGuiUpdateState(V2KorvelGameManager* gm, ChallengeManager* manager)
+    ChallengeGuiUpdateState(V2MatchView* gm, ChallengeManager* manager)
         : ChallengeState(StateType::GuiUpdate, gm, manager) {}
     void Enter() override {}
     void Update() override {}

@@ -6,7 +6,8 @@
 #include <cmath>
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_spin_controller.h"
@@ -28,8 +29,8 @@ using QuendraService::GameType;
 
 void TutorialMode::WireTable(V2MatchView& match, V2TableRoot& table) {
     // Its states join the match's own state machine, which runs on the orchestrator.
-    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
-    mGameManager = Ref<V2KorvelGameManager>(&gameManager);
+    V2MatchView& gameManager = match;
+    mGameManager = Ref<V2MatchView>(&gameManager);
     mBallObjects = table.Balls;
     mBallsHidden = mBallsDeactivated = mBallsPositioned = false;
 }
@@ -38,8 +39,8 @@ bool TutorialMode::IsModeOf(const V2MatchView& match) const { return match.Is(V2
 
 void TutorialMode::JoinMatch(V2MatchView& match, bool active) {
     // Its states join the match's own state machine, which runs on the orchestrator.
-    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
-    mGameManager = Ref<V2KorvelGameManager>(&gameManager);
+    V2MatchView& gameManager = match;
+    mGameManager = Ref<V2MatchView>(&gameManager);
     if (active) EnableMode();
     // The match against the computer that follows the tutorial match belongs to the first module.
     mWatchFirstModuleMatch = !active && TutorialManager::Instance().IsTutorialActive(1, 4);
@@ -47,20 +48,20 @@ void TutorialMode::JoinMatch(V2MatchView& match, bool active) {
 
 void TutorialMode::Update() {
     if (!mWatchFirstModuleMatch) return;
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !gm->IsGameOver) return;
+    const V2MatchView* gm = mGameManager.Get();
+    if (!gm || !gm->IsOver()) return;
     mWatchFirstModuleMatch = false;
     // Its end leads to the module's closing step, shown when the lobby opens again.
     TutorialManager::Instance().NextStep();
 }
 
 GameType TutorialMode::TutorialGameType() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     return gm ? gm->TheGameType : GameType::NineBall;
 }
 
 void TutorialMode::EnableMode() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
     mJudge.emplace(TutorialGameType());
     IsFirstShot = true;
@@ -68,20 +69,20 @@ void TutorialMode::EnableMode() {
     for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
     mBallSyncData.clear();
     Listen();
-    V2StateManager& states = *gm->GameStateManager;
+    V2StateManager& states = *gm->States();
     if (!states.HasState(0)) {
         states.AddState(std::make_shared<TutorialStartState>(gm, this));
         states.AddState(std::make_shared<TutorialPlayState>(gm, this));
         states.AddState(std::make_shared<TutorialRepositionState>(gm, this));
         states.AddGlobalState(std::make_shared<TutorialGuiUpdateState>(gm, this));
     }
-    gm->SyncApproved = true;
+    gm->Commands().ApproveLocalSync();
 }
 
 void TutorialMode::Listen() {
     if (mListening) return;
     mListening = true;
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     const Ref<TutorialMode> self(this);
     gm->BallPocketed.Add(self.Get(), [self](GameObject*) {
         TutorialMode* m = self.Get();
@@ -96,7 +97,7 @@ void TutorialMode::Listen() {
         m->UpdateStepState();
     });
     // The interface carries the replay out, so the replayed shot keeps its spin point; the balls go back here.
-    if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
+    if (IngameUIManager* ui = gm->Interface().Get()) {
         mReplayHub = Ref<IngameUIManager>(ui);
         ui->Practice.TutorialReplayRequested.Add(self.Get(), [self] {
             if (TutorialMode* m = self.Get()) m->ReplayShot();
@@ -126,8 +127,8 @@ void TutorialMode::SaveLastPositions() {
     mBallSyncData = V2BallSnapshot::Take(mBalls);
     // The automatic aim helps with the first shot only.
     IsFirstShot = false;
-    V2KorvelGameManager* gm = mGameManager.Get();
-    if (V2SpinController* spin = gm && gm->IngameUIManager ? gm->IngameUIManager->SpinController.Get() : nullptr)
+    V2MatchView* gm = mGameManager.Get();
+    if (V2SpinController* spin = gm && gm->Interface() ? gm->Interface()->SpinController.Get() : nullptr)
         spin->SetDotToCenter();
     if (IngameTutorialManager* hints = Hints()) hints->DisableHelperLine();
 }
@@ -137,8 +138,8 @@ IngameTutorialManager* TutorialMode::Hints() {
     if (IngameTutorialManager* hints = mHints.Get()) return hints;
     // The hints of the match interface teach the controls and read the judge; they register on the
     // interface when they start, which may be after this mode was enabled.
-    V2KorvelGameManager* gm = mGameManager.Get();
-    IngameUIManager* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+    V2MatchView* gm = mGameManager.Get();
+    IngameUIManager* ui = gm ? gm->Interface().Get() : nullptr;
     auto* hints = ui ? dynamic_cast<IngameTutorialManager*>(ui->TutorialHints) : nullptr;
     if (!hints) return nullptr;
     mHints = Ref<IngameTutorialManager>(hints);
@@ -261,11 +262,11 @@ float TutorialMode::GetTargetAngle() const {
 }
 
 void TutorialMode::TurnCameraToTarget() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
-    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SetCueCameraOrbitSyncX(GetTargetAngle());
+    if (V2CameraManager* cameras = gm->Cameras()) cameras->SetCueCameraOrbitSyncX(GetTargetAngle());
     // The room's loading note stays up in this match until the first shot is laid out.
-    if (IngameUIManager* ui = gm->IngameUIManager.Get(); ui && !mLoadingCleared) {
+    if (IngameUIManager* ui = gm->Interface().Get(); ui && !mLoadingCleared) {
         ui->SetInfoMessageNoWait("", "", 0.0f, false);
         mLoadingCleared = true;
     }
@@ -286,23 +287,23 @@ void TutorialMode::RequestReplay() {
 
 void TutorialMode::TutorialFinishProcess() {
     mJudge->MarkFinished();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
     const std::string game = Localization::Localize("ID_" + std::string(EnumName(TutorialGameType())));
     CompleteTutorialInfoText = Localization::Format(Localization::Localize("ID_TutorialCompleted"), {game});
     if (IngameTutorialManager* hints = Hints()) hints->DisableHelperLine();
-    if (IngameUIManager* ui = gm->IngameUIManager.Get()) {
+    if (IngameUIManager* ui = gm->Interface().Get()) {
         ui->PlaySound(SoundType::WhatAShot, true);
         ui->SetEnableMouseAim(false);
         ui->SetInfoMessageNoWait(CompleteTutorialInfoText, "", 0.0f, true);
     }
-    gm->SendPlayerState(QuendraService::PlayerState::TutorialBallPotted);
+    gm->Commands().SendPlayerState(QuendraService::PlayerState::TutorialBallPotted);
     StartCoroutine(WaitCoupleOfSecondsAfterPocketBall());
 }
 
 Routine TutorialMode::WaitCoupleOfSecondsAfterPocketBall() {
     co_await Wait::Seconds(2.0f);
-    if (V2KorvelGameManager* gm = mGameManager.Get()) gm->StartTutorialAiMatch();
+    if (V2MatchView* gm = mGameManager.Get()) gm->Commands().StartTutorialAiMatch();
 }
 
 // --- States ---
@@ -324,7 +325,7 @@ void TutorialPlayState::Enter() {
     TutorialMode* m = mMode.Get();
     if (!m) return;
     m->UpdateStepState();
-    if (V2Cue* cue = mGameManager->Cue.Get()) cue->ResetFirstTouchMade();
+    if (V2Cue* cue = mGameManager->CueStick()) cue->ResetFirstTouchMade();
     if (m->Judge() && !m->Judge()->TutorialSuccess()) EnableCueForThisPlayer();
 }
 

@@ -16,7 +16,7 @@ class GameObject;
 class IngameTutorialManager;
 class IngameUIManager;
 class V2Ball;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2MatchView;
 
 // The guided first match: a prepared layout of two or three balls and one shot to make, replayed from the
@@ -71,7 +71,7 @@ private:
 
     IngameTutorialManager* Hints();
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<IngameTutorialManager> mHints;
     // The interface that carries the replays out (none in a scene without one).
     Ref<IngameUIManager> mReplayHub;
@@ -87,7 +87,7 @@ private:
 
 class TutorialGameState : public V2PracticeState {
 public:
-    TutorialGameState(StateType type, V2KorvelGameManager* gameManager, TutorialMode* mode)
+    TutorialGameState(StateType type, V2MatchView* gameManager, TutorialMode* mode)
         : V2PracticeState(type, gameManager), mMode(mode) {}
 
 protected:
@@ -96,28 +96,26 @@ protected:
 
 class TutorialStartState : public TutorialGameState {
 public:
-    TutorialStartState(V2KorvelGameManager* gm, TutorialMode* mode) : TutorialGameState(StateType::Start, gm, mode) {}
+    TutorialStartState(V2MatchView* gm, TutorialMode* mode) : TutorialGameState(StateType::Start, gm, mode) {}
     void Enter() override;
     void Proceed() override;
 };
 
 class TutorialPlayState : public TutorialGameState {
 public:
-    TutorialPlayState(V2KorvelGameManager* gm, TutorialMode* mode) : TutorialGameState(StateType::Play, gm, mode) {}
+    TutorialPlayState(V2MatchView* gm, TutorialMode* mode) : TutorialGameState(StateType::Play, gm, mode) {}
     void Enter() override;
     void Proceed() override;
 };
 
 class TutorialRepositionState : public TutorialGameState {
 public:
-    TutorialRepositionState(V2KorvelGameManager* gm, TutorialMode* mode)
-        : TutorialGameState(StateType::Reposition, gm, mode) {}
+    TutorialRepositionState(V2MatchView* gm, TutorialMode* mode) : TutorialGameState(StateType::Reposition, gm, mode) {}
 };
 
 class TutorialGuiUpdateState : public TutorialGameState {
 public:
-    TutorialGuiUpdateState(V2KorvelGameManager* gm, TutorialMode* mode)
-        : TutorialGameState(StateType::GuiUpdate, gm, mode) {}
+    TutorialGuiUpdateState(V2MatchView* gm, TutorialMode* mode) : TutorialGameState(StateType::GuiUpdate, gm, mode) {}
     void Enter() override {}
     void Update() override {}
     void Exit() override {}

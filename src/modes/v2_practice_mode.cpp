@@ -1,7 +1,8 @@
 #include "modes/v2_practice_mode.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_practice_controller.h"
 #include "modes/v2_ball_snapshot.h"
@@ -16,10 +17,10 @@
 
 namespace Quendra {
 
-void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std::vector<Ref<GameObject>>& balls,
+void V2PracticeMode::InitReferences(V2MatchView* gameManager, const std::vector<Ref<GameObject>>& balls,
                                     V2PracticeReposition* practiceReposition, GameObject* sideCameraContainer,
                                     GameObject* tournamentCameraContainer) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+    mGameManager = Ref<V2MatchView>(gameManager);
     mBallObjects = balls;
     mPracticeReposition = Ref<V2PracticeReposition>(practiceReposition);
     mSideCameraContainer = Ref<GameObject>(sideCameraContainer);
@@ -28,7 +29,7 @@ void V2PracticeMode::InitReferences(V2KorvelGameManager* gameManager, const std:
 
 void V2PracticeMode::WireTable(V2MatchView& match, V2TableRoot& table) {
     // The practice ball in hand works on the orchestrator itself.
-    auto& gameManager = static_cast<V2KorvelGameManager&>(match);
+    auto& gameManager = static_cast<V2MatchView&>(match);
     auto* practiceReposition = table.GetComponent<V2PracticeReposition>();
     InitReferences(&gameManager, table.Balls, practiceReposition, table.SideCameraContainer.Get(),
                    table.TournamentCameraContainer.Get());
@@ -43,9 +44,9 @@ void V2PracticeMode::JoinMatch(V2MatchView& match, bool active) {
 bool V2PracticeMode::IsModeOf(const V2MatchView& match) const { return match.Is(V2MatchKind::Practice); }
 
 void V2PracticeMode::EnableMode() {
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     StopListening();
-    mGuiManager = gm ? gm->IngameUIManager : Ref<IngameUIManager>();
+    mGuiManager = gm ? gm->Interface() : Ref<IngameUIManager>();
     ListenTo(mGuiManager.Get());
     mBalls.clear();
     for (const auto& object : mBallObjects) mBalls.emplace_back(object ? object->GetComponent<V2Ball>() : nullptr);
@@ -57,7 +58,7 @@ void V2PracticeMode::EnableMode() {
             continue;
         }
         auto* handle = rendered->GetGameObject()->AddComponent<V2PracticeBall>();
-        handle->Initialize(ball->GetTransform(), mPracticeReposition.Get(), gm->PracticeBallColliderPrefab);
+        handle->Initialize(ball->GetTransform(), mPracticeReposition.Get(), gm->PracticeBallColliderTemplate());
     }
     if (GameObject* side = mSideCameraContainer.Get()) side->SetActive(false);
     if (GameObject* tournament = mTournamentCameraContainer.Get()) tournament->SetActive(false);
@@ -106,7 +107,7 @@ void V2PracticeMode::ResetTable() {
 
 void V2PracticeMode::ToggleReposition() {
     V2PracticeReposition* rep = mPracticeReposition.Get();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!rep || !gm) return;
     IngameUIManager* ui = mGuiManager.Get();
     const bool stopping = rep->IsEnabled();
@@ -117,8 +118,8 @@ void V2PracticeMode::ToggleReposition() {
         ui->Practice.SetReplayResetInteraction(stopping);
         // The camera button follows here once it is part of the interface.
     }
-    if (stopping) gm->EnableCue();
-    else gm->DisableCue();
+    if (stopping) gm->Commands().EnableCue();
+    else gm->Commands().DisableCue();
 }
 
 void V2PracticeMode::OnBallPocketed(const std::string& ballName) {

@@ -10,7 +10,7 @@ namespace Quendra {
 
 class IngameUIManager;
 class V2Ball;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2MatchView;
 class V2PracticeReposition;
 
@@ -26,7 +26,7 @@ public:
     void JoinMatch(V2MatchView& match, bool active) override;
     bool IsModeOf(const V2MatchView& match) const override;
     // Stores the table's references; called by the table's start-up whatever the match type.
-    void InitReferences(V2KorvelGameManager* gameManager, const std::vector<Ref<GameObject>>& balls,
+    void InitReferences(V2MatchView* gameManager, const std::vector<Ref<GameObject>>& balls,
                         V2PracticeReposition* practiceReposition, GameObject* sideCameraContainer,
                         GameObject* tournamentCameraContainer);
     // Prepares a practice match: ball bodies, a drag handle on every rendered ball, side cameras hidden.
@@ -55,7 +55,7 @@ private:
     void ListenTo(IngameUIManager* ui);
     void StopListening();
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     std::vector<EventToken> mControlTokens;
     Ref<IngameUIManager> mGuiManager;
     std::vector<Ref<GameObject>> mBallObjects;

@@ -1,7 +1,8 @@
 #include "modes/v2_practice_reposition.h"
 
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match/v2_camera_manager.h"
 #include "platform/core/mathf.h"
@@ -15,8 +16,8 @@
 
 namespace Quendra {
 
-void V2PracticeReposition::InitReferences(V2KorvelGameManager* gameManager, Camera* topCamera) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
+void V2PracticeReposition::InitReferences(V2MatchView* gameManager, Camera* topCamera) {
+    mGameManager = Ref<V2MatchView>(gameManager);
     mTopCamera = Ref<Camera>(topCamera);
 }
 
@@ -32,9 +33,9 @@ void V2PracticeReposition::Start() {
 }
 
 void V2PracticeReposition::StartReposition() {
-    if (V2KorvelGameManager* gm = mGameManager.Get()) {
-        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(false);
+    if (V2MatchView* gm = mGameManager.Get()) {
+        if (V2CameraManager* cameras = gm->Cameras()) cameras->SwitchState(V2CamManagerState::Reposition);
+        if (IngameUIManager* ui = gm->Interface().Get()) ui->SetEnableMouseAim(false);
     }
     mTargetBall = Ref<Transform>();
     mIsEnabled = true;
@@ -43,9 +44,9 @@ void V2PracticeReposition::StartReposition() {
 
 void V2PracticeReposition::StopReposition() {
     if (mBallSelected) DropTargetBall();
-    if (V2KorvelGameManager* gm = mGameManager.Get()) {
-        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Aim);
-        if (IngameUIManager* ui = gm->IngameUIManager.Get()) ui->SetEnableMouseAim(true);
+    if (V2MatchView* gm = mGameManager.Get()) {
+        if (V2CameraManager* cameras = gm->Cameras()) cameras->SwitchState(V2CamManagerState::Aim);
+        if (IngameUIManager* ui = gm->Interface().Get()) ui->SetEnableMouseAim(true);
     }
     mIsEnabled = false;
 }
@@ -85,7 +86,7 @@ void V2PracticeReposition::FixedUpdate() {
 void V2PracticeReposition::RepositionUpdate() {
     Transform* ball = mTargetBall.Get();
     const Camera* top = mTopCamera.Get();
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     if (!mIsEnabled || !mBallSelected || !ball || !top || !gm) return;
     const Vector2 pointer = Input::TouchCount() > 0 ? Input::GetTouch(0).Position : Input::PrimaryPointerPosition();
     const float scale = gm->RenderScaleMultiplier();

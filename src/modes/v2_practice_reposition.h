@@ -8,7 +8,7 @@ namespace Quendra {
 class Camera;
 class Renderer;
 class Transform;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // Practice ball dragging: while on, a ball picked up through the top camera is held at DefaultY and
 // follows the pointer inside the free-reset area. Pick-up and drop are only recorded during a frame
@@ -24,7 +24,7 @@ public:
     Ref<Renderer> FreeResetArea;
 
     // Stores both; called by the table's start-up.
-    void InitReferences(V2KorvelGameManager* gameManager, Camera* topCamera);
+    void InitReferences(V2MatchView* gameManager, Camera* topCamera);
     void StartReposition();
     // Drops a held ball first.
     void StopReposition();
@@ -46,7 +46,7 @@ protected:
     void LateUpdate() override { RepositionUpdate(); }
 
 private:
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<Camera> mTopCamera;
     Ref<Transform> mTargetBall;
     Bounds mRepositionBounds;

@@ -3,7 +3,8 @@
 // is played on this window's engine.
 #include <memory>
 #include "content/match/match_scene_builder.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "records/realtime/player_game_result_type.h"
@@ -28,20 +29,20 @@ struct LobbyMatchWindow : LobbyServiceWindow {
         physics.reset();
         LobbyServiceWindow::TearDown();
     }
-    V2KorvelGameManager* StartedMatch() {
-        V2KorvelGameManager* gm = nullptr;
+    V2MatchView* StartedMatch() {
+        V2MatchView* gm = nullptr;
         StepUntil(
             [&] {
                 GameObject* go = GameObject::Find("V2KorvelGameManager");
-                gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-                return gm && gm->IsGameStarted;
+                gm = go ? go->GetComponent<V2MatchView>() : nullptr;
+                return gm && gm->IsStarted();
             },
             60);
-        return gm && gm->IsGameStarted ? gm : nullptr;
+        return gm && gm->IsStarted() ? gm : nullptr;
     }
     // Into the first round of the first eight-ball tier, against the service's computer opponent (with a
     // search time-out of a second in the service).
-    V2KorvelGameManager* PlayTheFirstRound() {
+    V2MatchView* PlayTheFirstRound() {
         SkipTheTour();
         Click("PlayButton");
         EXPECT_TRUE(StepUntil([&] { return Shown(PanelType::TournamentEntry); }));
@@ -53,11 +54,11 @@ struct LobbyMatchWindow : LobbyServiceWindow {
         return StartedMatch();
     }
     // The game's end as its last shot leaves it: this seat won or lost, and the result goes to the service.
-    void EndTheGame(V2KorvelGameManager& gm, bool won) {
+    void EndTheGame(V2MatchView& gm, bool won) {
         using R = QuendraNetwork::PlayerGameResultType;
-        gm.GamePlayerManager->ThisPlayer()->PlayerGameResult = won ? R::Win : R::Lost;
-        gm.GamePlayerManager->OtherPlayer()->PlayerGameResult = won ? R::Lost : R::Win;
-        gm.ReportGameResult();
+        gm.Players()->ThisPlayer()->PlayerGameResult = won ? R::Win : R::Lost;
+        gm.Players()->OtherPlayer()->PlayerGameResult = won ? R::Lost : R::Win;
+        gm.Commands().ReportGameResult();
     }
 };
 

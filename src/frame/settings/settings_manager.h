@@ -104,7 +104,7 @@ public:
         mGameManager = Ref<Behaviour>(gameManager);
         mGraphicOptions = [match = Ref<GameManager>(gameManager)]() -> GraphicOptionManager* {
             const GameManager* gm = match.Get();
-            return gm ? gm->GraphicOptionManager.Get() : nullptr;
+            return gm ? gm->GraphicOptions() : nullptr;
         };
     }
     // Detaches the match.

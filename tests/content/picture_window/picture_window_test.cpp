@@ -14,7 +14,7 @@
 #include "inventory/inventory_item_cell.h"
 #include "inventory/inventory_panel.h"
 #include "lobby/lobby_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/scoreboards/scoreboard_controller.h"
 #include "match_interface/scoreboards/scoreboards.h"
@@ -196,16 +196,16 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
     Click("OfflineModesButton");
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::ChooseSinglePlayerMode); }));
     Click("VersusBotButton");
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {
             GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted;
+            gm = go ? go->GetComponent<V2MatchView>() : nullptr;
+            return gm && gm->IsStarted();
         },
         60));
     // The panels and the board show this player's picture and flag from the host, the computer the guest's.
-    IngameUIManager& hud = *gm->IngameUIManager;
+    IngameUIManager& hud = *gm->Interface();
     const auto shown = [](const Ref<UI::RawImage>& image) {
         return image && image->Enabled() ? image->GetTexture() : nullptr;
     };
@@ -219,8 +219,8 @@ TEST_F(PictureWindow, EveryPageAndTheMatchFindTheirPicturesOnTheHost) {
     EXPECT_FALSE(shown(hud.Scoreboards->Eightball.RightPlayerFlag)) << "a computer opponent has no country";
     for (int i = 0; i < 30; ++i) engine->RunFrame();
     Shot("pictures-8-match.png");
-    gm->IngameUIManager->PlayerDetailsPanel->ShowOnPlayerTap();
-    const InGameDetailedPlayerInfo& mine = *gm->IngameUIManager->PlayerDetailsPanel->LeftPlayerInfo;
+    gm->Interface()->PlayerDetailsPanel->ShowOnPlayerTap();
+    const InGameDetailedPlayerInfo& mine = *gm->Interface()->PlayerDetailsPanel->LeftPlayerInfo;
     const bool matchShows =
         showsThePictures(byClass, [&](std::size_t i) { return mine.InGameItems[i].ItemImage.Get(); });
     for (int i = 0; i < 30; ++i) engine->RunFrame();

@@ -79,26 +79,26 @@ TEST_F(PushWindow, PushesAtEveryMomentAndAFriendRequestFromTheMatchWaitsInTheMai
         EveryPush();
         ++duringTheChange;
     });
-    V2KorvelGameManager* gm = PlayTheFirstRound();
+    V2MatchView* gm = PlayTheFirstRound();
     ASSERT_NE(gm, nullptr);
     unloading.Disconnect();
     EXPECT_EQ(duringTheChange, 1);
     EXPECT_EQ(Lobby(), nullptr) << "the lobby is gone in the match";
 
     // In the match, the lobby gone: a friend request through the service's hub, then every push.
-    const Ref<V2KorvelGameManager> match(gm);
+    const Ref<V2MatchView> match(gm);
     const std::size_t before = UnreadMail();
     const std::string requester = FriendRequestFrom("push-friend-match");
     ASSERT_TRUE(StepUntil([&] { return UnreadMail() == before + 1; })) << "the mail push reached the game";
     EveryPush();
     Frames(60);
     ASSERT_TRUE(match) << "the match goes on";
-    EXPECT_TRUE(gm->IsGameStarted);
+    EXPECT_TRUE(gm->IsStarted());
     Shot("push-0-match.png");
 
     // The result brings the service's level-up and rank-up pushes; back to the lobby from there.
     EndTheGame(*gm, true);
-    IngameUIManager* hub = gm->IngameUIManager.Get();
+    IngameUIManager* hub = gm->Interface().Get();
     ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
     Frames(60);
     ClickObject(hub->MatchResultPanel->LobbyButton->GetGameObject());

@@ -8,7 +8,7 @@
 #include "inventory/payment_panel.h"
 #include "lobby/popup_queue_manager.h"
 #include "lobby/top_bar.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "records/realtime/player_game_result_type.h"
@@ -49,7 +49,7 @@ TEST_F(ResultVideoWindow, AWonRoundsVideoPaysItsChipsAgainAndALostOnesGivesTheEn
         const char* label;
         const char* name;
     } cases[] = {{true, "ID_WatchToDouble", "won"}, {false, "ID_WatchToRecover", "lost"}};
-    V2KorvelGameManager* gm = PlayTheFirstRound();
+    V2MatchView* gm = PlayTheFirstRound();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (!c.won) {
@@ -67,7 +67,7 @@ TEST_F(ResultVideoWindow, AWonRoundsVideoPaysItsChipsAgainAndALostOnesGivesTheEn
         ASSERT_NE(gm, nullptr);
         Shot(std::string(c.name) + "-0-match.png");
         EndTheGame(*gm, c.won);
-        IngameUIManager* hub = gm->IngameUIManager.Get();
+        IngameUIManager* hub = gm->Interface().Get();
         ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
         MatchRewardsPanel* rewards = hub->MatchResultPanel->MatchRewardPanel.Get();
         ASSERT_NE(rewards, nullptr);

@@ -200,7 +200,7 @@ TEST_F(LiveInterfaceTest, AnItemUpdateTakesANewCueStickOnlyWhenItIsNotAChargeUpd
     ASSERT_TRUE(session.OpponentEquippedItemData->EquippedCueStickModel);
     EXPECT_EQ(session.OpponentEquippedItemData->EquippedCueStickModel->Name, "AshStriker");
     EXPECT_TRUE(models->IsOpponentCuestickDirty);
-    EXPECT_FALSE(gm->IgnoreItemTextureUpdate);
+    EXPECT_FALSE(gm->Network().IsIgnoringItemTextureUpdate());
 }
 
 // The game server's item update is bounded on the way in: a bad item is left out and the rest taken, texts

@@ -4,6 +4,7 @@
 #include "inventory/ingame_recharge_view.h"
 #include "lobby/lobby_recharge_popup_manager.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_network.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/engine.h"
@@ -215,7 +216,7 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     EXPECT_EQ(me->Chips, 500);
     EXPECT_EQ(me->Gold, 20);
     EXPECT_EQ(walletUpdates, 1);
-    EXPECT_TRUE(gm->IgnoreItemTextureUpdate) << "an out-of-charge item leaves the cue models alone";
+    EXPECT_TRUE(gm->Network().IsIgnoringItemTextureUpdate()) << "an out-of-charge item leaves the cue models alone";
     ASSERT_TRUE(web->RechargeManager);
     EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(cue)})
         << "kept for the lobby's recharge offer";
@@ -254,7 +255,8 @@ TEST_F(RechargeTest, ALiveMatchsChargeNoticesOfferTheRechargeAndTellOfEachAutoma
     recharge->OutOfChargeItems(QuendraNetwork::ItemIdData(std::vector{IdOf(chalk)}));
     ASSERT_TRUE(web->RechargeManager);
     EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(chalk)});
-    EXPECT_TRUE(gm->IgnoreItemTextureUpdate) << "the item refresh that follows leaves the cue models alone";
+    EXPECT_TRUE(gm->Network().IsIgnoringItemTextureUpdate())
+        << "the item refresh that follows leaves the cue models alone";
 
     using QuendraService::PriceType;
     using QuendraService::RechargedItemInformation;
@@ -342,7 +344,7 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
     UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 2, true));
     const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 3, true));
     recharge->SpendItemCharges();
-    gm->IgnoreItemTextureUpdate = true;
+    gm->SetIgnoreItemTextureUpdate(true);
     std::vector<UserItemData> fresh = *me->UserItems;
     fresh[0].Amount = 50;
     fresh[1].Amount = 40;
@@ -352,14 +354,14 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
     EXPECT_EQ(cue.Amount, 1);
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"}, recharged);
     EXPECT_EQ(cue.Amount, 1);
-    EXPECT_TRUE(gm->IgnoreItemTextureUpdate);
+    EXPECT_TRUE(gm->Network().IsIgnoringItemTextureUpdate());
 
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, Json::Write(fresh)}, recharged);
     EXPECT_EQ(cue.Amount, 50);
     EXPECT_EQ(chalk.Amount, 2) << "only the named items take the server's amount";
     EXPECT_FALSE(recharge->SpentItemCharges().contains(IdOf(cue)));
     EXPECT_TRUE(recharge->SpentItemCharges().contains(IdOf(chalk)));
-    EXPECT_FALSE(gm->IgnoreItemTextureUpdate);
+    EXPECT_FALSE(gm->Network().IsIgnoringItemTextureUpdate());
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include "content/tables/table_layouts.h"
 #include "modes/challenges/challenge_step_data.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "records/realtime/hit_ball_data.h"
@@ -17,7 +17,7 @@ namespace Quendra::Testing {
 // Whether every ball the step places lies at its place, free to roll. The cue comes with the step's first
 // turn, while the balls still move there over the next physics steps: a shot aimed before that aims from
 // where they lay before.
-inline bool StepBallsPlaced(const V2KorvelGameManager& gm, const UI::ChallengeStepData& step) {
+inline bool StepBallsPlaced(const V2MatchView& gm, const UI::ChallengeStepData& step) {
     for (const auto& [id, place] : step.BallPositions) {
         const Vector3 want = place.ToVector3();
         bool placed = false;
@@ -32,7 +32,7 @@ inline bool StepBallsPlaced(const V2KorvelGameManager& gm, const UI::ChallengeSt
     return true;
 }
 
-inline QuendraNetwork::HitBallData FirstStepPot(const V2KorvelGameManager& gm) {
+inline QuendraNetwork::HitBallData FirstStepPot(const V2MatchView& gm) {
     const TableLayout layout = TableLayouts::EightBall();
     const TablePocket& pocket = layout.Pockets[3];
     Vector3 ball, cue;
@@ -46,7 +46,7 @@ inline QuendraNetwork::HitBallData FirstStepPot(const V2KorvelGameManager& gm) {
     const float travel = aim.Magnitude() +
                          Vector3{pocket.Position.x - ball.x, 0, pocket.Position.z - ball.z}.Magnitude() / std::cos(cut);
     return QuendraNetwork::HitBallData(aim.Normalized(), {0, -0.4f, 0},
-                                       gm.WhiteBall->MaxPower() * (0.2f + 0.008f * travel));
+                                       gm.CueBall()->MaxPower() * (0.2f + 0.008f * travel));
 }
 
 } // namespace Quendra::Testing

@@ -9,7 +9,7 @@
 #include "match/cue_stick_model_manager.h"
 #include "match/laser_cue_p_effect.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -33,7 +33,7 @@ using QuendraService::MatchType;
 
 struct CueModelsTest : ::testing::Test, Testing::RealTableMatch {
     Testing::OwnSettingsStore settings{"cue_models"};
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     CueStickModelManager* models = nullptr;
     PlayerData* session = nullptr;
 
@@ -41,26 +41,26 @@ struct CueModelsTest : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Options options;
         options.TheMatchType = MatchType::VersusAI;
         LocalMatchLauncher::Launch(options);
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-        models = gm->Cue->GetComponent<CueStickModelManager>();
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
+        models = gm->CueStick()->GetComponent<CueStickModelManager>();
         ASSERT_NE(models, nullptr);
         session = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData.get();
         ASSERT_NE(session, nullptr);
     }
     void GiveTurn(bool mine) {
-        auto players = gm->GamePlayerManager;
+        auto players = gm->Players();
         if (players->IsItMyTurn() != mine) players->PassTurn();
         ASSERT_EQ(players->IsItMyTurn(), mine);
     }
     // Hides and shows the cue again, as a turn change does.
     void Reshow() {
-        gm->Cue->SetRenderers(false);
-        gm->Cue->SetRenderers(true);
+        gm->CueStick()->SetRenderers(false);
+        gm->CueStick()->SetRenderers(true);
     }
     static bool Shown(const CueStickModel* model) { return model && model->GetGameObject()->ActiveSelf(); }
     std::shared_ptr<Texture> BarPicture() const {
-        auto* picture = gm->IngameUIManager->PowerController->CueTexture.Get();
+        auto* picture = gm->Interface()->PowerController->CueTexture.Get();
         return picture->GetGameObject()->GetComponent<UI::RawImage>()->GetTexture();
     }
 };
@@ -68,7 +68,7 @@ struct CueModelsTest : ::testing::Test, Testing::RealTableMatch {
 TEST_F(CueModelsTest, TheTurnsPlayerEquippedModelShowsElseTheHouseCue) {
     session->UserEquippedItemData->EquippedCueStickModel = CueModels::Template("MaplePro");
     session->OpponentEquippedItemData->EquippedCueStickModel = nullptr;
-    gm->Cue->SetCueSticksDirty(false, true);
+    gm->CueStick()->SetCueSticksDirty(false, true);
     GiveTurn(false);
     Reshow();
     // The opponent has nothing equipped: the house cue, and its picture on the power bar.
@@ -84,14 +84,14 @@ TEST_F(CueModelsTest, TheTurnsPlayerEquippedModelShowsElseTheHouseCue) {
     EXPECT_EQ(BarPicture(), models->PlayerCueStickModel()->GuiTexture);
 
     // Hiding the cue hides every model.
-    gm->Cue->SetRenderers(false);
+    gm->CueStick()->SetRenderers(false);
     EXPECT_FALSE(Shown(models->PlayerCueStickModel()));
     EXPECT_FALSE(Shown(models->DefaultCueStickModel()));
 
     // Unequipped and marked dirty: the old model goes and the house cue is back.
     session->UserEquippedItemData->EquippedCueStickModel = nullptr;
-    gm->Cue->SetCueSticksDirty(true, false);
-    gm->Cue->SetRenderers(true);
+    gm->CueStick()->SetCueSticksDirty(true, false);
+    gm->CueStick()->SetRenderers(true);
     Step();
     EXPECT_EQ(models->PlayerCueStickModel(), nullptr);
     EXPECT_TRUE(Shown(models->DefaultCueStickModel()));
@@ -104,14 +104,14 @@ TEST_F(CueModelsTest, EachChargeSparksOnceAndANewSparkReplacesTheLast) {
     ASSERT_TRUE(Shown(house));
     auto* effect = house->FindEffect<CueStickEffect>();
     ASSERT_NE(effect, nullptr);
-    gm->Cue->OnCueBallHit();
+    gm->CueStick()->OnCueBallHit();
     GameObject* first = effect->LastHitEffect();
     ASSERT_NE(first, nullptr) << "a charged effect sparks at the strike";
     EXPECT_TRUE(first->ActiveSelf());
-    gm->Cue->OnCueBallHit();
+    gm->CueStick()->OnCueBallHit();
     EXPECT_EQ(effect->LastHitEffect(), first) << "a second strike without a new charge sparks nothing";
     Reshow();
-    gm->Cue->OnCueBallHit();
+    gm->CueStick()->OnCueBallHit();
     Step();
     EXPECT_NE(effect->LastHitEffect(), nullptr);
     EXPECT_NE(effect->LastHitEffect(), first);
@@ -155,11 +155,11 @@ TEST_F(CueModelsTest, TheEnergyBladeExtendsIgnoresTogglesWhileTurningAndFollowsT
     Reshow();
     blade = models->PlayerCueStickModel()->FindEffect<LaserCuePEffect>();
     ASSERT_NE(blade, nullptr);
-    gm->GameSettingsManager->ApplyIngameSpecialEffectSoundMute(true);
+    gm->Settings()->ApplyIngameSpecialEffectSoundMute(true);
     for (const Ref<AudioSource>* source : {&blade->AudioSource, &blade->AudioSourceLoop, &blade->AudioSourceSwing,
                                            &blade->AudioSourceHit, &blade->AudioSourceOn})
         EXPECT_TRUE((*source)->Mute());
-    gm->GameSettingsManager->ApplyIngameSpecialEffectSoundMute(false);
+    gm->Settings()->ApplyIngameSpecialEffectSoundMute(false);
     EXPECT_FALSE(blade->AudioSourceLoop->Mute());
 }
 

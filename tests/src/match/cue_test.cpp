@@ -5,7 +5,8 @@
 #include <functional>
 #include "content/match/local_match_launcher.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -38,7 +39,7 @@ using QuendraService::MatchType;
 enum StateId { BreakRep = 1, Break = 2 };
 
 struct CueMatch : ::testing::Test, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     V2Cue* cue = nullptr;
 
     // A hot-seat match whose breaker has placed the cue ball: the cue is up for the break.
@@ -47,15 +48,16 @@ struct CueMatch : ::testing::Test, Testing::RealTableMatch {
         options.TheMatchType = MatchType::Hotseat;
         options.Seed = 5;
         LocalMatchLauncher::Launch(options);
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        cue = gm->Cue.Get();
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+        cue = gm->CueStick();
         ASSERT_NE(cue, nullptr);
-        auto& states = *gm->GameStateManager;
-        ASSERT_TRUE(StepUntil(
-            [&] { return states.CurrentState() == BreakRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+        auto& states = *gm->States();
+        ASSERT_TRUE(StepUntil([&] {
+            return states.CurrentState() == BreakRep && gm->PoolReposition()->IsActive() && gm->AreBallsResting;
+        }));
         Step(4);
         EXPECT_FALSE(cue->IsCueEnabled()) << "no cue during ball in hand";
-        ASSERT_TRUE(gm->EightballRep->TrackFinger({-8.0f, 0.28575f, 0.0f}, true));
+        ASSERT_TRUE(gm->PoolReposition()->TrackFinger({-8.0f, 0.28575f, 0.0f}, true));
         ASSERT_TRUE(StepUntil([&] { return states.CurrentState() == Break && gm->IsAvailableToPlay(); }));
         Step(2);
     }
@@ -71,19 +73,19 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     ASSERT_TRUE(cue->IsCueEnabled());
     EXPECT_TRUE(gm->IsCueEnabled());
     EXPECT_TRUE(CueShown());
-    EXPECT_TRUE(gm->IngameUIManager->HitPanel.Interaction());
+    EXPECT_TRUE(gm->Interface()->HitPanel.Interaction());
     // The tip's ray meets the rendered cue ball: the direction runs from the cue to the ball, flat.
     const Vector3 toBall =
-        (gm->WhiteBall->transform()->Position() - cue->transform()->Position()).Flattened().Normalized();
+        (gm->CueBall()->transform()->Position() - cue->transform()->Position()).Flattened().Normalized();
     EXPECT_NEAR(cue->ForceDirection.y, cue->VerticalDownForce, 1e-6f);
     EXPECT_GT(Vector3::Dot(cue->ForceDirection.Normalized(), toBall), 0.999f);
     EXPECT_NEAR(cue->ForceDirection.Magnitude(), 1.0f, 0.01f);
 
-    const auto firstSeat = gm->GamePlayerManager->CurrentPlayer();
-    const float expected = gm->WhiteBall->ImpulseOf(cue->AnimCurve.Evaluate(0.6f));
+    const auto firstSeat = gm->Players()->CurrentPlayer();
+    const float expected = gm->CueBall()->ImpulseOf(cue->AnimCurve.Evaluate(0.6f));
     ASSERT_LE(cue->MaxPower(), 150.0f) << "this table's breaks are never randomised";
-    gm->IngameUIManager->CueHit(0.6f);
-    const auto& shot = gm->WhiteBall->LastHitBallData();
+    gm->Interface()->CueHit(0.6f);
+    const auto& shot = gm->CueBall()->LastHitBallData();
     EXPECT_FLOAT_EQ(shot.CuePower, expected);
     EXPECT_EQ(shot.ForcePosition, Vector3::Zero()) << "the centre until a spin point is chosen";
     EXPECT_EQ(shot.ForceDirection, cue->ForceDirection);
@@ -91,19 +93,19 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     EXPECT_FALSE(gm->AreBallsResting);
     Step();
     EXPECT_FALSE(CueShown());
-    EXPECT_FALSE(gm->IngameUIManager->HitPanel.Interaction());
+    EXPECT_FALSE(gm->Interface()->HitPanel.Interaction());
 
     // The cue comes back for whichever seat plays next: in hot-seat both seats aim on this device.
     std::set<const void*> seats{firstSeat.get()};
-    for (int shot = 0; shot < 6 && seats.size() < 2 && !gm->IsGameOver; ++shot) {
-        auto* rep = gm->EightballRep.Get();
+    for (int shot = 0; shot < 6 && seats.size() < 2 && !gm->IsOver(); ++shot) {
+        auto* rep = gm->PoolReposition();
         ASSERT_TRUE(StepUntil(
             [&] {
-                return gm->IsGameOver || (rep->IsActive() && gm->AreBallsResting) ||
+                return gm->IsOver() || (rep->IsActive() && gm->AreBallsResting) ||
                        (gm->IsAvailableToPlay() && cue->IsCueEnabled());
             },
             30000));
-        if (gm->IsGameOver) break;
+        if (gm->IsOver()) break;
         if (rep->IsActive()) { // a foul: ball in hand first, the cue is off meanwhile
             EXPECT_FALSE(cue->IsCueEnabled());
             Step(4);
@@ -111,8 +113,8 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
                         rep->TrackFinger({-9.0f, 0.28575f, -3.0f}, true));
             ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && cue->IsCueEnabled(); }, 3000));
         }
-        seats.insert(gm->GamePlayerManager->CurrentPlayer().get());
-        gm->IngameUIManager->CueHit(0.3f);
+        seats.insert(gm->Players()->CurrentPlayer().get());
+        gm->Interface()->CueHit(0.3f);
     }
     EXPECT_EQ(seats.size(), 2u);
 }
@@ -123,15 +125,15 @@ TEST_F(CueMatch, ABarWhoseCurveGivesNothingShootsNothingAndResetsThePullBack) {
     EXPECT_GT(cue->CueOrbiter()->Distance, cue->CueOrbiter()->FirstDistance());
     cue->Hit(0.0f, Vector3::Zero()); // the curve is 0 at 0
     EXPECT_TRUE(cue->IsCueEnabled());
-    EXPECT_FALSE(gm->WhiteBall->HitPending());
+    EXPECT_FALSE(gm->CueBall()->HitPending());
     EXPECT_FLOAT_EQ(cue->CueOrbiter()->Distance, cue->CueOrbiter()->FirstDistance());
 }
 
 TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstTurn) {
     StartAtBreak();
     // A heavier cue ball: a full bar is about 220, so strong breaks pass 150.
-    gm->WhiteBall->GetComponent<Rigidbody>()->SetMass(220.0f / PhysicsSettings::kMaxShotSpeed);
-    const float max = gm->WhiteBall->MaxPower();
+    gm->CueBall()->GetComponent<Rigidbody>()->SetMass(220.0f / PhysicsSettings::kMaxShotSpeed);
+    const float max = gm->CueBall()->MaxPower();
     ASSERT_EQ(cue->MaxPower(), max) << "the cue and the cue ball share one ceiling";
     cue->AnimCurve = AnimationCurve::Linear(0, 0, 1, 1);
     struct Case {
@@ -144,12 +146,12 @@ TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstT
     for (const Case c :
          {Case{200.0f / 220.0f, 1, true}, Case{1.0f, 1, true}, Case{150.0f / 220.0f, 1, false}, Case{1.0f, 2, false}}) {
         for (int i = 0; i < 20; ++i) {
-            gm->GameStateManager->TurnNumber = c.turn;
+            gm->States()->TurnNumber = c.turn;
             cue->EnableCue();
             gm->AreBallsResting = true;
-            const float p = gm->WhiteBall->ImpulseOf(c.bar);
+            const float p = gm->CueBall()->ImpulseOf(c.bar);
             cue->Hit(c.bar, Vector3::Zero());
-            const float got = gm->WhiteBall->LastHitBallData().CuePower;
+            const float got = gm->CueBall()->LastHitBallData().CuePower;
             if (!c.randomised) {
                 EXPECT_FLOAT_EQ(got, p);
                 continue;
@@ -179,7 +181,7 @@ TEST_F(CueMatch, PosesGoOutAboutOnceASecondWhileAimingAndOnlyWhenChanged) {
     Step(65);
     EXPECT_EQ(cue->LastSentCueSyncData()->Power, first.Power);
     // A new aim yaw: one more message, a second later.
-    gm->GameCameraManager->SetCueCameraOrbitSyncX(first.Rotation.EulerAngles().y + 30.0f);
+    gm->Cameras()->SetCueCameraOrbitSyncX(first.Rotation.EulerAngles().y + 30.0f);
     cue->SetAimPosition({0.2f, 0});
     Step(30);
     EXPECT_TRUE(cue->LastSentCueSyncData()->IsEqualTo(first)) << "not yet";
@@ -197,13 +199,13 @@ TEST_F(CueMatch, AMirroredPoseIsFollowedOnlyOffTurnAndEasedTowards) {
     StartAtBreak();
     const Vector3 start = cue->transform()->Position();
     const QuendraNetwork::CueSyncData pose(start + Vector3{3, 0, 0}, Quaternion::Euler(4, 90, 0), 0.5f, {0.3f, -0.4f});
-    gm->ApplyCueSync(pose); // this seat's turn (hot-seat): ignored
+    gm->Commands().ApplyCueSync(pose); // this seat's turn (hot-seat): ignored
     EXPECT_FALSE(cue->IsSyncing());
     cue->DisableCue();
     // Off turn the hit panel is locked: the bar and the spin dot show the opponent's.
-    gm->IngameUIManager->SetHitPanelInteraction(false, false);
-    V2PowerController* bar = gm->IngameUIManager->PowerController.Get();
-    V2SpinController* spin = gm->IngameUIManager->SpinController.Get();
+    gm->Interface()->SetHitPanelInteraction(false, false);
+    V2PowerController* bar = gm->Interface()->PowerController.Get();
+    V2SpinController* spin = gm->Interface()->SpinController.Get();
     ASSERT_TRUE(bar && spin && spin->SmallDot);
     const Vector2 dotStart = spin->SmallDot->AnchoredPosition();
     cue->ApplyCueSync(pose);

@@ -151,7 +151,7 @@ TEST_F(GameTypeMatch, TheCaromBallOfTheTurnIsTheOneTheRulesName) {
                  {CaromBallType::Yellow, gm->YellowBall.Get()},
                  {CaromBallType::White, gm->WhiteBall.Get()}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->SyncApproved; }));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->IsSyncApproved(); }));
         QuendraNetwork::CaromRuleData record = rules->GetCaromRuleData();
         record.CurrentCueBall = c.Named;
         ASSERT_TRUE(rules->UpdateCaromRuleData(record));

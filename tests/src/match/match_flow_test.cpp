@@ -5,7 +5,11 @@
 #include "inventory/ingame_recharge_manager.h"
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eight_ball_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
+#include "match/v2_match_network.h"
+#include "match/v2_match_results.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -80,16 +84,16 @@ struct MatchFixture : ::testing::Test, Testing::TablelessMatch {
         }
         BuildScene(match, web);
     }
-    std::string Header() const { return gm->IngameUIManager->CenterMessage->Current().Header; }
+    std::string Header() const { return gm->Interface()->CenterMessage->Current().Header; }
 };
 
 TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
     CrossPlatformInput::DisableInput(); // the start switches input back on
     Build(MatchType::Hotseat);
-    ASSERT_TRUE(gm->IsGameStarted);
+    ASSERT_TRUE(gm->IsStarted());
     EXPECT_TRUE(CrossPlatformInput::IsGameplayInputEnabled());
     ASSERT_TRUE(gm->Is(V2MatchKind::Hotseat));
-    auto players = gm->GamePlayerManager;
+    auto players = gm->Players();
     EXPECT_EQ(players->ThisPlayer()->PlayerId(), players->OtherPlayer()->PlayerId());
     EXPECT_NE(players->ThisPlayer()->KorvelUserData, players->OtherPlayer()->KorvelUserData);
     EXPECT_EQ(States().CurrentState(), Start);
@@ -115,7 +119,7 @@ TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
     Shot({1}, {1, 4, 5, 6, 7});
     Shot({8}, {8}); // group cleared at turn start: legal 8 wins
     EXPECT_EQ(States().CurrentState(), Over);
-    EXPECT_TRUE(gm->IsGameOver);
+    EXPECT_TRUE(gm->IsOver());
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
     ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value()); // hot-seat: built locally
     EXPECT_EQ(ui->MatchEnd.GameOverWindow()->Result, players->GameResult());
@@ -127,17 +131,17 @@ TEST_F(MatchFixture, HotseatMatchFromBreakToGameOver) {
 TEST_F(MatchFixture, RunOutsHandBallInHandToTheOtherSeat) {
     Build(MatchType::Hotseat);
     Rest();
-    const auto first = gm->GamePlayerManager->CurrentPlayer();
+    const auto first = gm->Players()->CurrentPlayer();
     gm->TurnTimerRunout(States().TurnNumber + 5); // an older or other turn: ignored
     EXPECT_EQ(States().CurrentState(), BreakRep);
     gm->TurnTimerRunout(States().TurnNumber);
     EXPECT_EQ(States().CurrentState(), BreakRep);
-    EXPECT_NE(gm->GamePlayerManager->CurrentPlayer(), first);
+    EXPECT_NE(gm->Players()->CurrentPlayer(), first);
     PlaceCueBall();
     Shot({1}, {3});
     gm->TurnTimerRunout(States().TurnNumber); // during play: other seat, anywhere
     EXPECT_EQ(States().CurrentState(), FoulRep);
-    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), first);
+    EXPECT_EQ(gm->Players()->CurrentPlayer(), first);
     gm->TurnSkipped(States().TurnNumber); // eight-ball refuses a skip
     EXPECT_EQ(States().CurrentState(), FoulRep);
 }
@@ -146,15 +150,15 @@ TEST_F(MatchFixture, ThreeOwnExpiriesLoseAgainstADatabaseOpponent) {
     Build(MatchType::VersusAI);
     Rest();
     // Seat of this device on turn: the inactivity counter grows.
-    while (!gm->GamePlayerManager->IsItMyTurn()) gm->GamePlayerManager->PassTurn();
-    gm->TimeExpiredCount = 0;
+    while (!gm->Players()->IsItMyTurn()) gm->Players()->PassTurn();
+    ASSERT_EQ(gm->Network().TimeExpiredCount(), 0);
     gm->CheckTimeExpire();
-    EXPECT_EQ(gm->TimeExpiredCount, 1);
+    EXPECT_EQ(gm->Network().TimeExpiredCount(), 1);
     gm->CheckTimeExpire();
     EXPECT_EQ(Header(), "ID_InactiveWarning");
-    gm->GamePlayerManager->PassTurn();
+    gm->Players()->PassTurn();
     gm->CheckTimeExpire(); // the opponent's expiry repeats the warning, without counting
-    EXPECT_EQ(gm->TimeExpiredCount, 2);
+    EXPECT_EQ(gm->Network().TimeExpiredCount(), 2);
     gm->MaximizeTheTimeExpireCount();
     EXPECT_EQ(Header(), "ID_InactiveRounds");
 }
@@ -164,28 +168,28 @@ TEST_F(MatchFixture, SkipAndConcedeFollowTheGameType) {
     Rest();
     PlaceCueBall();
     ASSERT_TRUE(gm->IsCueEnabled());
-    const auto onTurn = gm->GamePlayerManager->CurrentPlayer();
+    const auto onTurn = gm->Players()->CurrentPlayer();
     const int state = States().CurrentState();
-    gm->SendSkipTurn(); // hot-seat: taken at once; eight-ball has no skip, the turn stays
-    EXPECT_FALSE(gm->IsTurnSkipped);
+    gm->Commands().SendSkipTurn(); // hot-seat: taken at once; eight-ball has no skip, the turn stays
+    EXPECT_FALSE(gm->Network().IsTurnSkipped());
     EXPECT_FALSE(gm->IsCueEnabled());
     EXPECT_FALSE(ui->HitPanel.Interaction());
     EXPECT_EQ(States().CurrentState(), state);
-    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), onTurn);
-    gm->GetEnableConcede();
+    EXPECT_EQ(gm->Players()->CurrentPlayer(), onTurn);
+    gm->Turns().GetEnableConcede();
     EXPECT_FALSE(ui->TurnButtons.ConcedeShown()) << "only snooker can be conceded";
     gm->SetGameType(QuendraService::GameType::Snooker);
-    gm->GetEnableConcede();
+    gm->Turns().GetEnableConcede();
     EXPECT_TRUE(ui->TurnButtons.ConcedeShown());
 }
 
 TEST_F(MatchFixture, GameOverRoutingPerMatchType) {
     Build(MatchType::VersusAI);
     Rest();
-    gm->GamePlayerManager->ThisPlayer()->PlayerGameResult = PGR::Win;
-    gm->GamePlayerManager->OtherPlayer()->PlayerGameResult = PGR::Lost;
+    gm->Players()->ThisPlayer()->PlayerGameResult = PGR::Win;
+    gm->Players()->OtherPlayer()->PlayerGameResult = PGR::Lost;
     // No web connection in this scene: the match still ends, with the local record.
-    gm->ReportGameResult();
+    gm->Commands().ReportGameResult();
     ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value());
     EXPECT_TRUE(ui->MatchEnd.GameOverWindow()->Win);
     EXPECT_EQ(States().CurrentState(), Over);
@@ -194,8 +198,8 @@ TEST_F(MatchFixture, GameOverRoutingPerMatchType) {
 
 TEST_F(MatchFixture, ServerMatchWaitsForTheServersGameOver) {
     Build(MatchType::Normal);
-    EXPECT_FALSE(gm->IsGameStarted); // no session could be opened
-    EXPECT_EQ(gm->GamePlayerManager, nullptr);
+    EXPECT_FALSE(gm->IsStarted()); // no session could be opened
+    EXPECT_EQ(gm->Players(), nullptr);
 }
 
 TEST_F(MatchFixture, OpponentWhoNeverArrivedOffersANewOpponentOnlyInCasualPool) {
@@ -255,10 +259,10 @@ TEST_F(MatchFixture, TheStoredDefeatStaysUntilTheServerHasTheResult) {
     EXPECT_TRUE(SettingsStore::Shared().HasKey(key));
     // The settled result fails too: the match still ends, with the local record, and the defeat stays.
     Rest();
-    gm->GamePlayerManager->ThisPlayer()->PlayerGameResult = PGR::Win;
-    gm->ReportGameResult();
-    for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0);
-    EXPECT_TRUE(gm->IsGameOver);
+    gm->Players()->ThisPlayer()->PlayerGameResult = PGR::Win;
+    gm->Commands().ReportGameResult();
+    for (int i = 0; i < 3 && !gm->IsOver(); ++i) engine.Step(1.0 / 60.0);
+    EXPECT_TRUE(gm->IsOver());
     ASSERT_TRUE(ui->MatchEnd.GameOverWindow().has_value());
     EXPECT_TRUE(ui->MatchEnd.GameOverWindow()->Win);
     EXPECT_EQ(SettingsStore::Shared().GetString(key), stored) << "an earlier stored defeat is never overwritten";
@@ -341,10 +345,10 @@ TEST_F(MatchFixture, GameOverAsksForOneInterstitialAndNothingOffline) {
         gm->GameOver(record);
         gm->GameOver(record); // a second game-over record asks for no second advert
         EXPECT_EQ(adverts.InterstitialLoadRequests(), loadsBefore + (offline ? 0 : 1));
-        EXPECT_EQ(gm->IsLoadInterstitialCalled, !offline);
+        EXPECT_EQ(gm->Results().IsInterstitialRequested(), !offline);
         EXPECT_EQ(web->PopupQueueManager->PopupQueue.empty(), offline);
         EXPECT_EQ(analytics->Tracker().Events().size() == eventsBefore, offline);
-        EXPECT_TRUE(gm->IsGameOver);
+        EXPECT_TRUE(gm->IsOver());
     }
 }
 
@@ -360,12 +364,12 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
                                  charged, QuendraService::ItemRarityType::Undefined),
         std::nullopt, 5, true, std::nullopt);
     const QuendraService::UserItemData& chalk = web->PlayerData->UserData->UserItems->back();
-    ASSERT_TRUE(gm->RechargeManager);
+    ASSERT_TRUE(gm->ItemCharges());
     const QuendraNetwork::HitBallData shot(0, 0, 1, 0, 0, 0, 0.5f);
-    gm->HitCueBall(shot);
+    gm->Commands().HitCueBall(shot);
     EXPECT_EQ(chalk.Amount, 4);
     Rest();
-    gm->ApplyHitCueBall(shot); // the computer's shot spends nothing
+    gm->Commands().ApplyHitCueBall(shot); // the computer's shot spends nothing
     EXPECT_EQ(chalk.Amount, 4);
     EXPECT_EQ(IngameRechargeManager::Of(gm)->SpentItemCharges().at(id), 1);
 
@@ -373,9 +377,9 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
     const std::string key = UnresolvedHttpRequestManager::SpentItemChargesKey;
     SettingsStore::Shared().SetString(key, "stale");
     Rest();
-    gm->ReportGameResult();
-    for (int i = 0; i < 3 && !gm->IsGameOver; ++i) engine.Step(1.0 / 60.0); // the post fails: no web host
-    EXPECT_TRUE(gm->IsGameOver);
+    gm->Commands().ReportGameResult();
+    for (int i = 0; i < 3 && !gm->IsOver(); ++i) engine.Step(1.0 / 60.0); // the post fails: no web host
+    EXPECT_TRUE(gm->IsOver());
     const IngameRechargeManager* counter = IngameRechargeManager::Of(gm);
     ASSERT_EQ(counter->SentReports().size(), 1u);
     EXPECT_EQ(SettingsStore::Shared().GetString(key),

@@ -139,7 +139,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         int videoChanged = 0;
         const EventConnection counting = settings->VideoSettingsChanged.Add([&videoChanged] { ++videoChanged; });
         ASSERT_TRUE(StepUntil([this] { return RoomLoaded(); }, 100));
-        const GraphicOptionManager* options = gm->GraphicOptionManager.Get();
+        const GraphicOptionManager* options = gm->GraphicOptions();
         ASSERT_NE(options, nullptr);
         AudioSource* interfaceSource = gm->GameAudioManager->UISource();
         ASSERT_NE(interfaceSource, nullptr);
@@ -198,13 +198,13 @@ TEST_F(SceneEntry, HudMenuAndPreciseAimButtons) {
     hud.ChangeAimButtonState(false);
     EXPECT_TRUE(shown(hud.EnablePreciseAimButton));
     hud.EnablePreciseAimButton->OnPointerClick(click);
-    EXPECT_TRUE(gm->PreciseAimOn);
+    EXPECT_TRUE(gm->IsPreciseAimOn());
     EXPECT_FALSE(shown(hud.EnablePreciseAimButton));
     EXPECT_TRUE(shown(hud.DisablePreciseAimButton));
     hud.ChangeAimButtonState(false); // ignored while precise aim is on
     EXPECT_TRUE(shown(hud.DisablePreciseAimButton));
     hud.DisablePreciseAimButton->OnPointerClick(click);
-    EXPECT_FALSE(gm->PreciseAimOn);
+    EXPECT_FALSE(gm->IsPreciseAimOn());
     EXPECT_TRUE(shown(hud.EnablePreciseAimButton));
     hud.ChangeAimButtonState(true);
     EXPECT_TRUE(shown(hud.DisablePreciseAimButton));

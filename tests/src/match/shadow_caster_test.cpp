@@ -4,7 +4,7 @@
 
 #include "content/match/local_match_launcher.h"
 #include "match/shadow_caster.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
@@ -22,8 +22,8 @@ TEST_F(MatchShadows, FadeWithHeightAndShowOnlyOverTheBedWhileEnabled) {
     LocalMatchLauncher::Options options;
     options.TheMatchType = QuendraService::MatchType::Hotseat;
     LocalMatchLauncher::Launch(options);
-    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     Step(2);
     const auto casters = Object::FindObjectsOfType<ShadowCaster>();
     ASSERT_EQ(casters.size(), 16u) << "one per ball";

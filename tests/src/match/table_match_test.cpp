@@ -79,7 +79,7 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
                                                         MatchType::Normal, "127.0.0.1", 1));
         ASSERT_TRUE(gm->IsGameStarted);
         ASSERT_TRUE(StepUntil([&] { return States().TurnSync.IsSnapshotSent(); })) << "the opening snapshot is sent";
-        EXPECT_FALSE(gm->SyncApproved);
+        EXPECT_FALSE(gm->IsSyncApproved());
         Step(10);
         EXPECT_EQ(States().CurrentState(), Start) << "waits for the server";
         gm->ApproveSync();
@@ -318,7 +318,7 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     EXPECT_EQ(Ball(4)->State(), BallState::OnTable);
     EXPECT_GT(Vector3::Distance(BodyPosition(4), moved), 1.0f);
     EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
-    EXPECT_TRUE(gm->SyncApproved);
+    EXPECT_TRUE(gm->IsSyncApproved());
     // A snapshot longer than the table is refused whole.
     QuendraNetwork::SyncTurnData tooLong;
     for (int i = 0; i < 17; ++i)
@@ -357,7 +357,7 @@ TEST_F(TableMatch, AResetFromTheShootersTurnDecidesTheTurnAndABadOneChangesNothi
     bad.EightBallRuleData->LeftPlayerBalls.resize(3);
     gm->SessionEvents().ResetEightBallSyncData(bad, false);
     Step(10);
-    EXPECT_FALSE(gm->SyncApproved);
+    EXPECT_FALSE(gm->IsSyncApproved());
     EXPECT_GT(Vector3::Distance(BodyPosition(6), elsewhere), 0.5f);
 
     reset.EightBallRuleData = theirs;

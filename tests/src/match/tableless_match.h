@@ -47,7 +47,7 @@ struct TablelessMatch {
         gm = gmObject->AddComponent<V2KorvelGameManager>();
         gm->ClientConnection = Ref<V2MultiSessionClient>(session);
         gm->IngameUIManager = Ref<IngameUIManager>(ui);
-        gm->MakeItemChargeCounter = &IngameRechargeManager::Make;
+        gm->SetItemChargeCounterMaker(&IngameRechargeManager::Make);
         ui->GameManager = Ref<V2KorvelGameManager>(gm);
         if (BeforeWake) BeforeWake(*gm);
         gmObject->SetActive(true);

@@ -56,10 +56,7 @@ struct TutorialModuleMatch : ::testing::TestWithParam<ModuleCase>, Testing::Tabl
             QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
         web->PlayerData->UserData = user;
         web->PlayerData->MatchData = match;
-        BeforeWake = [c](V2KorvelGameManager& manager) {
-            manager.TutorialStepModule = c.stepModule;
-            manager.TutorialModuleRunning = c.running;
-        };
+        BeforeWake = [c](V2KorvelGameManager& manager) { manager.SetTutorialStep(c.stepModule, c.running); };
         BuildScene(match, web);
     }
     std::vector<int> PostedStates(std::size_t expected) {

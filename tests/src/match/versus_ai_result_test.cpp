@@ -5,7 +5,7 @@
 #include <thread>
 #include "tableless_match.h"
 #include "match/v2_eight_ball_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
@@ -67,16 +67,16 @@ struct VersusAIResult : ::testing::Test, Testing::TablelessMatch {
     // result. Returns whether this device's player won.
     bool PlayToTheEnd() {
         Rest();
-        const auto breaker = gm->GamePlayerManager->CurrentPlayer();
+        const auto breaker = gm->Players()->CurrentPlayer();
         PlaceCueBall();
         Shot({1}, {3});
         Shot({2}, {2, 1, 4, 5, 6, 7});
         Shot({8}, {8});
-        return breaker == gm->GamePlayerManager->ThisPlayer();
+        return breaker == gm->Players()->ThisPlayer();
     }
     void StepUntilGameOver() {
         const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!gm->IsGameOver && std::chrono::steady_clock::now() < deadline) {
+        while (!gm->IsOver() && std::chrono::steady_clock::now() < deadline) {
             engine.Step(1.0 / 60.0);
             std::this_thread::sleep_for(1ms);
         }
@@ -103,17 +103,17 @@ struct VersusAIResultCases : VersusAIResult, ::testing::WithParamInterface<Resul
 TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePostFails) {
     const ResultCase& c = GetParam();
     peer->Script("api/user/result", c.reply);
-    ASSERT_TRUE(gm->IsGameStarted);
+    ASSERT_TRUE(gm->IsStarted());
     ASSERT_TRUE(SettingsStore::Shared().HasKey(key)) << "the defeat is stored when play starts";
     // A generated profile's figures, as the match shows them.
-    gm->GamePlayerManager->OtherPlayer()->SetXP(1000);
-    gm->GamePlayerManager->OtherPlayer()->SetElo(1234.0);
+    gm->Players()->OtherPlayer()->SetXP(1000);
+    gm->Players()->OtherPlayer()->SetElo(1234.0);
 
     const bool won = PlayToTheEnd();
-    ASSERT_EQ(gm->GameStateManager->CurrentState(), kOver);
-    EXPECT_FALSE(gm->IsGameOver) << "the match waits for the server's reply";
+    ASSERT_EQ(gm->States()->CurrentState(), kOver);
+    EXPECT_FALSE(gm->IsOver()) << "the match waits for the server's reply";
     StepUntilGameOver();
-    ASSERT_TRUE(gm->IsGameOver);
+    ASSERT_TRUE(gm->IsOver());
 
     const auto posts = peer->RequestsTo("/api/user/result");
     ASSERT_EQ(posts.size(), 1u);
@@ -122,7 +122,7 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
     const auto sent = Json::Read<QuendraService::MatchResultRequest>(posts[0].Body);
     ASSERT_TRUE(sent.Ok()) << sent.Error();
     EXPECT_TRUE(sent.Value().NormalFinished);
-    EXPECT_EQ(sent.Value().Result, gm->GamePlayerManager->GameResult());
+    EXPECT_EQ(sent.Value().Result, gm->Players()->GameResult());
     EXPECT_EQ(sent.Value().GameType, QuendraService::GameType::EightBall);
     EXPECT_EQ(sent.Value().MatchType, MatchType::VersusAI);
     EXPECT_EQ(sent.Value().RequestId.size(), 64u);
@@ -135,7 +135,7 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
         EXPECT_EQ(shown.P1DivisionEnteredName, "Gold III");
         EXPECT_FALSE(SettingsStore::Shared().HasKey(key)) << "the server has the result";
         // The server sends nothing for the computer: the panel shows the level and rating of its profile.
-        ASSERT_EQ(gm->GamePlayerManager->OtherPlayer()->PlayerType, QuendraNetwork::ClientType::Player2);
+        ASSERT_EQ(gm->Players()->OtherPlayer()->PlayerType, QuendraNetwork::ClientType::Player2);
         EXPECT_EQ(shown.P2XP, 1000);
         EXPECT_EQ(shown.P2Elo, 1234.0);
     } else {

@@ -19,6 +19,7 @@
 #include "tests/content/label_fit.h"
 #include "frame/panels/scene_transition_panel.h"
 #include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_network.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_setup.h"
 #include "match/v2_player_manager.h"
@@ -958,7 +959,7 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
         hub->TurnButtons.OnSkipTurnButtonClicked();
         EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
         EXPECT_EQ(gameplay->Skipped, c.framesEndHere ? 1 : 0) << "without a peer the turn passes here";
-        EXPECT_EQ(gm->IsTurnSkipped, !c.framesEndHere) << "a live skip waits for the server";
+        EXPECT_EQ(gm->Network().IsTurnSkipped(), !c.framesEndHere) << "a live skip waits for the server";
 
         // Concede: confirmed in the box, it ends the frame here or goes to the server; the button goes.
         hub->EnableConcede();

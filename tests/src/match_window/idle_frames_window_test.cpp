@@ -4,7 +4,7 @@
 
 #include "windowed_match_test.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/v2_camera_ui_manager.h"
@@ -24,18 +24,18 @@ struct IdleFramesWindow : WindowedMatchTest, ::testing::WithParamInterface<Match
         LocalMatchLauncher::Options options;
         options.TheMatchType = GetParam();
         Open(options);
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->AreBallsResting && State() >= 0; }, 900));
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting && State() >= 0; }, 900));
     }
 };
 
 TEST_P(IdleFramesWindow, TheTableInEveryViewAndTheResultPanelFallStill) {
     ASSERT_NO_FATAL_FAILURE(OpenKind());
-    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    V2CameraManager* cameras = gm->Cameras();
     EXPECT_TRUE(FallsStill()) << "camera " << static_cast<int>(cameras->CurrentCameraType());
     // Ball in hand is placed from the top view; on an aim the camera button swaps to the other view.
     if (gm->IsCueEnabled()) {
         const V2CameraType first = cameras->CurrentCameraType();
-        gm->IngameUIManager->CameraUIMgr->ChangeCamera();
+        gm->Interface()->CameraUIMgr->ChangeCamera();
         ASSERT_TRUE(StepUntil([&] { return cameras->CurrentCameraType() != first; }, 120));
         EXPECT_TRUE(FallsStill()) << "camera " << static_cast<int>(cameras->CurrentCameraType());
     }
@@ -43,7 +43,7 @@ TEST_P(IdleFramesWindow, TheTableInEveryViewAndTheResultPanelFallStill) {
     QuendraNetwork::V2GameOverData record;
     record.Win = true;
     gm->GameOver(record);
-    MatchResultPanel* panel = gm->IngameUIManager->MatchResultPanel.Get();
+    MatchResultPanel* panel = gm->Interface()->MatchResultPanel.Get();
     ASSERT_TRUE(StepUntil([&] { return panel && panel->IsVisible(); }, 120));
     EXPECT_TRUE(FallsStill()) << "the result panel keeps changing";
 }

@@ -6,7 +6,8 @@
 #include <string>
 #include "content/match/windowed_match.h"
 #include "frame/localization/localization.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "frame/widgets/in_game_notification_manager.h"
 #include "inventory/ingame_recharge_view.h"
 #include "inventory/recharge_popup_panel.h"
@@ -52,7 +53,7 @@ struct LiveChatWindow : ::testing::Test {
     TestClient opponent;
     // What the game server is told of each shot's charges, when a test answers it.
     std::function<void(const std::string&, const std::string&, GameServer::Options::ChargesSpent)> shotCharges;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     V2ChatController* chat = nullptr;
 
     // Opens the window on a friendly live match of that game and seats the raw opponent.
@@ -78,15 +79,15 @@ struct LiveChatWindow : ::testing::Test {
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->ClientConnection && gm->ClientConnection->JoinRecord(); }));
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->Session() && gm->Session()->JoinRecord(); }));
         ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
         ASSERT_TRUE(StepUntil([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
         opponent.Send(Op::Auth, {{0, token}});
         const auto join = SecondSeatJoin(LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId, game);
         opponent.Send(Op::JoinSession, {{0, R::ToValue(join)}});
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->WhiteBall; }));
-        chat = gm->IngameUIManager->CurrentChatController();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->CueBall(); }));
+        chat = gm->Interface()->CurrentChatController();
     }
     // A frame of the window, saved and read back.
     std::shared_ptr<Texture> Screenshot(const std::string& name) {
@@ -182,7 +183,7 @@ TEST_F(LiveChatWindow, ThePlayerTypesAndPicksQuickMessagesAndReadsTheOpponent) {
     // The open menu takes the chat away (a focused entry lets go of the keys) and gives it back on closing.
     Click(chat->InputField.Get());
     ASSERT_TRUE(chat->InputField->IsFocused());
-    IngameHUD& hud = *gm->IngameUIManager->IngameHUD;
+    IngameHUD& hud = *gm->Interface()->IngameHUD;
     hud.OnMenuButtonClicked();
     Step(2);
     ASSERT_TRUE(hud.IsMenuOpen());
@@ -210,7 +211,7 @@ TEST_F(LiveChatWindow, AShotThatEmptiesAnItemAsksToRechargeAndAnAutomaticRecharg
         spent(answer);
     };
     ASSERT_NO_FATAL_FAILURE(Start(QuendraService::GameType::EightBall));
-    WebApiConnection* web = gm->WebConnection.Get();
+    WebApiConnection* web = gm->Web();
     ASSERT_TRUE(web && web->PlayerData && web->PlayerData->UserData);
     QuendraService::ItemTypeData charged;
     charged.ShopItemType = QuendraService::ShopItemType::Charged;
@@ -222,7 +223,7 @@ TEST_F(LiveChatWindow, AShotThatEmptiesAnItemAsksToRechargeAndAnAutomaticRecharg
                                  0, 0, 0, "BlueChalk", charged, QuendraService::ItemRarityType::Undefined),
         std::nullopt, 0, true, std::nullopt);
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
-    gm->HitCueBall(QuendraNetwork::HitBallData({0, 0, 1}, {}, 0.6f));
+    gm->Commands().HitCueBall(QuendraNetwork::HitBallData({0, 0, 1}, {}, 0.6f));
     IngameRechargeView* view = IngameRechargeView::Find();
     ASSERT_TRUE(view && view->RechargePopup);
     ASSERT_TRUE(StepUntil([&] { return view->RechargePopup->IsVisible; }));
@@ -237,7 +238,7 @@ TEST_F(LiveChatWindow, AShotThatEmptiesAnItemAsksToRechargeAndAnAutomaticRecharg
 // The opponent's end-score offer opens the carom panel over the table; the player accepts it with a click.
 TEST_F(LiveChatWindow, TheCaromPanelShowsTheOpponentsOfferAndTakesTheAnswer) {
     ASSERT_NO_FATAL_FAILURE(Start(QuendraService::GameType::Carom));
-    IngameUIManager& ui = *gm->IngameUIManager;
+    IngameUIManager& ui = *gm->Interface();
     CaromMatchPanel& panel = *ui.CaromPanel;
     opponent.Send(Op::GetMatchScoreOffer, {{0, std::int32_t{60}}});
     ASSERT_TRUE(StepUntil([&] { return panel.ActiveOffer(); }));
@@ -249,7 +250,7 @@ TEST_F(LiveChatWindow, TheCaromPanelShowsTheOpponentsOfferAndTakesTheAnswer) {
     Click(panel.AcceptButton.Get());
     ASSERT_TRUE(StepUntil([&] { return opponent.Count(Rsp::GetMatchScoreOfferResponse) == 1; }));
     EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetMatchScoreOfferResponse), 0), true);
-    EXPECT_EQ(gm->GamePlayerManager->SetScore, 60);
+    EXPECT_EQ(gm->Players()->SetScore, 60);
     EXPECT_EQ(panel.MainPanelEndScore->GetText(), "60");
     // The offers up to the agreed score are gone; the rest stay.
     ASSERT_EQ(panel.Offers().size(), 6u);

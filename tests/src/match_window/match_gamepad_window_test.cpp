@@ -12,7 +12,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_snooker_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
 #include "frame/localization/localization.h"
@@ -45,7 +45,7 @@ struct MatchGamepadWindow : WindowedMatchTest {
     IngameUIManager* ui = nullptr;
     void SetUp() override {
         WindowedMatchTest::SetUp();
-        ui = gm->IngameUIManager.Get();
+        ui = gm->Interface().Get();
         ScriptedInput::ConnectGamepad();
     }
     void Hold(GamepadAxis axis, float value, int frames) {
@@ -66,7 +66,7 @@ struct MatchGamepadWindow : WindowedMatchTest {
         ScriptedInput::ReleaseButton(b);
         Step();
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsGameOver; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsOver(); }
     GameObject* Selected() const { return UI::EventSystem::Current()->CurrentSelectedGameObject(); }
     static bool Lit(const IngameButton* b) {
         const auto* light = b->GetGameObject()->GetComponent<SelectableMenuButton>();
@@ -76,19 +76,19 @@ struct MatchGamepadWindow : WindowedMatchTest {
 
 TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
     // The break starts with the cue ball in hand behind the head string.
-    ASSERT_TRUE(
-        StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
+    ASSERT_TRUE(StepUntil(
+        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }, 3000));
     Step(10);
-    Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
+    Transform* marker = gm->PoolReposition()->SimulatedRepositionMarker.Get();
     const Vector3 before = marker->Position();
     Hold(GamepadAxis::LeftY, 1.0f, 20);
     EXPECT_GT((marker->Position() - before).Magnitude(), 0.05f) << "the stick moves the marker";
     Tap(GamepadButton::South);
-    ASSERT_TRUE(StepUntil([&] { return !gm->EightballRep->IsActive(); }, 60)) << "South drops the cue ball";
+    ASSERT_TRUE(StepUntil([&] { return !gm->PoolReposition()->IsActive(); }, 60)) << "South drops the cue ball";
     EXPECT_LT((gm->Balls()[0]->GetTransform()->Position() - marker->Position()).Flattened().Magnitude(), 0.05f)
         << "the cue ball lies where the marker was dropped";
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 900));
-    V2Cue& cue = *gm->Cue;
+    V2Cue& cue = *gm->CueStick();
     Step(10);
 
     // The stick turns the aim; fine aim (Info) turns it far less for the same push.
@@ -115,17 +115,17 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
     EXPECT_EQ(ui->SpinController->GetSpinPosition().y, 0.0f);
 
     // Holding South fills the bar; letting go strikes the cue ball.
-    const int turn = gm->GameStateManager->TurnNumber;
+    const int turn = gm->States()->TurnNumber;
     ScriptedInput::PressButton(GamepadButton::South);
     Step(40);
     EXPECT_GT(ui->PowerController->Fill(), 0.1f);
     ScriptedInput::ReleaseButton(GamepadButton::South);
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "the shot was played";
-    EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn || ReadyToShoot(); }, 4000));
+    EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn || ReadyToShoot(); }, 4000));
 }
 
 TEST_F(MatchGamepadWindow, StartOpensTheMenuOverTheCentreMessageAndThePadWalksItsLitEntries) {
-    ASSERT_TRUE(StepUntil([&] { return ui->IngameHUD->MenuButton->IsInteractable() && gm->IsGameStarted; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return ui->IngameHUD->MenuButton->IsInteractable() && gm->IsStarted(); }, 3000));
     IngameHUD& hud = *ui->IngameHUD;
     // Both seats of a hot-seat match show the first division's badge on the scoreboard.
     for (const Ref<UI::Image>& badge :
@@ -239,7 +239,7 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
     EXPECT_LT((gm->Balls()[0]->GetTransform()->Position() - moved).Flattened().Magnitude(), 0.05f);
 
     // The turn buttons beside the camera button: the d-pad's left asks to concede, its right skips an offered turn.
-    ui = gm->IngameUIManager.Get(); // this test's own match
+    ui = gm->Interface().Get(); // this test's own match
     ASSERT_TRUE(StepUntil([&] { return CrossPlatformInput::IsGameplayInputEnabled(); }, 600));
     ui->EnableConcede();
     ASSERT_TRUE(ui->TurnButtons.ConcedeShown()) << "hot-seat: the seat at the table may concede";
@@ -258,29 +258,29 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
 // The same match from the keyboard: arrows and Enter place the cue ball, arrows turn the aim, W sets top
 // spin, Space held and let go strikes; M opens the menu and Escape closes it.
 TEST_F(MatchGamepadWindow, TheKeyboardPlacesAimsSpinsStrikesAndOpensTheMenu) {
-    ASSERT_TRUE(
-        StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
+    ASSERT_TRUE(StepUntil(
+        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }, 3000));
     Step(10);
-    Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
+    Transform* marker = gm->PoolReposition()->SimulatedRepositionMarker.Get();
     const Vector3 before = marker->Position();
     Tap(KeyCode::DownArrow, 15);
     EXPECT_GT((marker->Position() - before).Magnitude(), 0.05f);
     Tap(KeyCode::Return);
-    ASSERT_TRUE(StepUntil([&] { return !gm->EightballRep->IsActive(); }, 60)) << "Enter drops the cue ball";
+    ASSERT_TRUE(StepUntil([&] { return !gm->PoolReposition()->IsActive(); }, 60)) << "Enter drops the cue ball";
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 900));
     Step(10);
 
-    const float yaw0 = gm->Cue->transform()->EulerAngles().y;
+    const float yaw0 = gm->CueStick()->transform()->EulerAngles().y;
     Tap(KeyCode::LeftArrow, 30);
     Step(5);
-    EXPECT_GT(std::fabs(Mathf::DeltaAngle(yaw0, gm->Cue->transform()->EulerAngles().y)), 2.0f);
+    EXPECT_GT(std::fabs(Mathf::DeltaAngle(yaw0, gm->CueStick()->transform()->EulerAngles().y)), 2.0f);
     Tap(KeyCode::W, 20);
     EXPECT_GT(ui->SpinController->GetSpinPosition().y, 0.2f);
 
-    const V2CameraType view = gm->GameCameraManager->CurrentCameraType();
+    const V2CameraType view = gm->Cameras()->CurrentCameraType();
     Tap(KeyCode::Tab);
     Step(5);
-    EXPECT_NE(gm->GameCameraManager->CurrentCameraType(), view) << "Tab changes the camera";
+    EXPECT_NE(gm->Cameras()->CurrentCameraType(), view) << "Tab changes the camera";
     Tap(KeyCode::Tab);
     Step(5);
 

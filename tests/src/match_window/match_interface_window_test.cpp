@@ -7,7 +7,7 @@
 #include <functional>
 #include "windowed_match_test.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
@@ -47,13 +47,13 @@ struct MatchInterfaceWindow : WindowedMatchTest {
 
     void SetUp() override {
         WindowedMatchTest::SetUp();
-        ui = gm->IngameUIManager.Get();
+        ui = gm->Interface().Get();
     }
     void OnFrame() override {
         const std::string& h = ui->CenterMessage->Current().Header;
         if (headers.empty() || headers.back() != h) headers.push_back(h);
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsGameOver; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsOver(); }
     // Drags the power bar down by that part of its length and lets go.
     void Shoot(float part) {
         const Rect bar = dynamic_cast<UI::RectTransform*>(ui->PowerController->GetTransform())->ScreenRect();
@@ -79,18 +79,19 @@ struct MatchInterfaceWindow : WindowedMatchTest {
     }
     // Ball in hand: press and let go where the marker stands; then wait until the shot may be taken.
     bool TakeShotPosition() {
-        if (!StepUntil([&] { return ReadyToShoot() || (gm->EightballRep->IsActive() && gm->AreBallsResting); }, 3000))
+        if (!StepUntil([&] { return ReadyToShoot() || (gm->PoolReposition()->IsActive() && gm->AreBallsResting); },
+                       3000))
             return false;
-        if (gm->EightballRep->IsActive()) {
+        if (gm->PoolReposition()->IsActive()) {
             Step(30);
-            const Vector3 p = gm->EightballRep->TopCamera->WorldToScreenPoint(
-                gm->EightballRep->SimulatedRepositionMarker->Position() * gm->RenderScaleMultiplier());
+            const Vector3 p = gm->PoolReposition()->TopCamera->WorldToScreenPoint(
+                gm->PoolReposition()->SimulatedRepositionMarker->Position() * gm->RenderScaleMultiplier());
             ScriptedInput::MoveMouse({p.x, p.y});
             ScriptedInput::PressMouse(0);
             Step(3);
             ScriptedInput::ReleaseMouse(0);
         }
-        return StepUntil([&] { return ReadyToShoot() && !gm->EightballRep->IsActive(); }, 900);
+        return StepUntil([&] { return ReadyToShoot() && !gm->PoolReposition()->IsActive(); }, 900);
     }
     static Rect RectOf(const Component* c) {
         return dynamic_cast<const UI::RectTransform*>(c->GetTransform())->ScreenRect();
@@ -99,11 +100,12 @@ struct MatchInterfaceWindow : WindowedMatchTest {
 
 TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardKeepsThePottedBalls) {
     // Player 1 takes the ball in hand where it lies and breaks at full power.
-    ASSERT_TRUE(StepUntil(
-        [&] { return State() == 1 && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return State() == 1 && gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting;
+    }));
     Step(30);
     // A press that begins on the HUD belongs to it, also when it is let go over the table.
-    const Vector3 marker = gm->EightballRep->SimulatedRepositionMarker->Position();
+    const Vector3 marker = gm->PoolReposition()->SimulatedRepositionMarker->Position();
     const Rect bar = RectOf(ui->PowerController.Get());
     ScriptedInput::MoveMouse(bar.Center());
     ScriptedInput::PressMouse(0);
@@ -112,19 +114,19 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
     Step(2);
     ScriptedInput::ReleaseMouse(0);
     Step(5);
-    EXPECT_TRUE(gm->EightballRep->IsActive()) << "the HUD press placed the cue ball";
-    EXPECT_LT((gm->EightballRep->SimulatedRepositionMarker->Position() - marker).Magnitude(), 1e-3f);
+    EXPECT_TRUE(gm->PoolReposition()->IsActive()) << "the HUD press placed the cue ball";
+    EXPECT_LT((gm->PoolReposition()->SimulatedRepositionMarker->Position() - marker).Magnitude(), 1e-3f);
     ASSERT_TRUE(TakeShotPosition());
     EXPECT_EQ(ui->LeftPlayerTurnIndicator->Text(), "Player 1's turn");
-    const int breakTurn = gm->GameStateManager->TurnNumber;
+    const int breakTurn = gm->States()->TurnNumber;
     Shoot(1.0f);
-    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > breakTurn; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > breakTurn; }, 3000));
     ASSERT_TRUE(TakeShotPosition()) << ::testing::PrintToString(headers);
     const std::vector<int> potted = ui->ScoreRelay.BallBed();
 
     // Whoever is at the table now barely touches the cue ball: a foul, and the other seat's turn.
-    const int turn = gm->GameStateManager->TurnNumber;
-    const bool secondSeat = !gm->GamePlayerManager->IsItMyTurn();
+    const int turn = gm->States()->TurnNumber;
+    const bool secondSeat = !gm->Players()->IsItMyTurn();
     const V2CenterMessage& centre = *ui->CenterMessage;
     Shoot(0.12f);
     ASSERT_TRUE(StepUntil([&] { return centre.Current().Header.rfind("Foul", 0) == 0; }, 3000))
@@ -137,11 +139,11 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
     std::remove(path.c_str());
     match->GetWindow().Renderer().RequestFrameCapture(path);
     Step(2);
-    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn; }, 3000));
     Step(20);
     TurnIndicator& next = secondSeat ? *ui->LeftPlayerTurnIndicator : *ui->RightPlayerTurnIndicator;
     EXPECT_EQ(next.Text(), secondSeat ? "Player 1's turn" : "Player 2's turn");
-    EXPECT_TRUE(gm->EightballRep->IsActive()) << "the other seat has the ball in hand";
+    EXPECT_TRUE(gm->PoolReposition()->IsActive()) << "the other seat has the ball in hand";
 
     // The scoreboard keeps the break's balls in the open table's row.
     const EightballScoreboard& board = ui->Scoreboards->Eightball;
@@ -213,8 +215,8 @@ TEST_P(MatchRewardsWindow, TheRewardsLinesAndBarsStayClearOfTheButtons) {
         const GameType game = GetParam();
         const std::string name(EnumName(game));
         if (game != GameType::EightBall) Open(game);
-        ui = gm->IngameUIManager.Get();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->AreBallsResting; })) << name;
+        ui = gm->Interface().Get();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting; })) << name;
         QuendraNetwork::V2GameOverData record;
         record.Win = true;
         record.P1MatchRewards = {{"Chips", 1200}, {"XP", 40}};

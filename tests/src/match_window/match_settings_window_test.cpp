@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "windowed_match_test.h"
+#include "match/v2_match_network.h"
 #include "frame/input/korvel_slider.h"
 #include "frame/localization/localization.h"
 #include "frame/settings/language_dropdown.h"
@@ -149,7 +150,7 @@ TEST_F(MatchSettingsWindowTest, TheMenuAndSettingsHoldTheTurnTimerOfAMatchWithNo
     EXPECT_TRUE(timer->IsStarted());
     EXPECT_NEAR(timer->TimeLeft(), left, 0.05f);
     EXPECT_FALSE(gm->IsTurnTimerExpired());
-    EXPECT_EQ(gm->TimeExpiredCount, 0);
+    EXPECT_EQ(gm->Network().TimeExpiredCount(), 0);
     EXPECT_EQ(gm->GameStateManager->TurnNumber, turn);
     EXPECT_EQ(gm->GamePlayerManager->Turn(), shooter);
     EXPECT_EQ(State(), state);

@@ -8,7 +8,7 @@
 #include "frame/settings/settings_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
@@ -34,7 +34,7 @@ struct MatchVirtualPadWindow : WindowedMatchTest {
         deviceInput = true;
         pad = std::make_unique<SdlVirtualPad>();
         WindowedMatchTest::SetUp();
-        ui = gm->IngameUIManager.Get();
+        ui = gm->Interface().Get();
     }
     void TearDown() override {
         WindowedMatchTest::TearDown();
@@ -52,24 +52,24 @@ struct MatchVirtualPadWindow : WindowedMatchTest {
         pad->Axis(axis, 0.0f);
         Step(2);
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsGameOver; }
+    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsOver(); }
 };
 
 TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpenedWithThePadAlone) {
     ASSERT_NE(pad->joystick, nullptr) << SDL_GetError();
     Step(5);
     ASSERT_TRUE(Input::GamepadConnected()) << "the virtual pad reaches the input facade as a game controller";
-    ASSERT_TRUE(
-        StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }, 3000));
+    ASSERT_TRUE(StepUntil(
+        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }, 3000));
     Step(10);
 
     // Ball in hand: the stick moves the marker, A drops the cue ball there.
-    Transform* marker = gm->EightballRep->SimulatedRepositionMarker.Get();
+    Transform* marker = gm->PoolReposition()->SimulatedRepositionMarker.Get();
     const Vector3 before = marker->Position();
     Hold(SDL_CONTROLLER_AXIS_LEFTY, 1.0f, 20);
     EXPECT_GT((marker->Position() - before).Magnitude(), 0.05f) << "the stick moves the marker";
     Press(SDL_CONTROLLER_BUTTON_A);
-    ASSERT_TRUE(StepUntil([&] { return !gm->EightballRep->IsActive(); }, 60)) << "A drops the cue ball";
+    ASSERT_TRUE(StepUntil([&] { return !gm->PoolReposition()->IsActive(); }, 60)) << "A drops the cue ball";
     ASSERT_TRUE(StepUntil([&] { return ReadyToShoot(); }, 900));
     Step(10);
 
@@ -81,20 +81,20 @@ TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpe
     Step(5);
 
     // Aim with the stick.
-    V2Cue& cue = *gm->Cue;
+    V2Cue& cue = *gm->CueStick();
     const float yaw = cue.transform()->EulerAngles().y;
     Hold(SDL_CONTROLLER_AXIS_LEFTX, 1.0f, 30);
     Step(5);
     EXPECT_GT(std::fabs(Mathf::DeltaAngle(yaw, cue.transform()->EulerAngles().y)), 5.0f) << "the stick turns the aim";
 
     // Holding A fills the bar; letting go strikes.
-    const int turn = gm->GameStateManager->TurnNumber;
+    const int turn = gm->States()->TurnNumber;
     pad->Button(SDL_CONTROLLER_BUTTON_A, true);
     Step(40);
     EXPECT_GT(ui->PowerController->Fill(), 0.1f) << "holding A pulls the power bar";
     pad->Button(SDL_CONTROLLER_BUTTON_A, false);
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "letting go strikes";
-    EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn || ReadyToShoot(); }, 4000))
+    EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn || ReadyToShoot(); }, 4000))
         << "the shot ends and play goes on";
 }
 
@@ -109,7 +109,7 @@ using MatchLanguageWindow = WindowedMatchTest;
 // The settings the menu opens switch the language in the match: the HUD, the menu and the result
 // panels follow at once.
 TEST_F(MatchLanguageWindow, EveryCaptionOfTheMatchFollowsALanguageSwitch) {
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 3000));
     auto* settings = Object::FindObjectOfType<SettingsManager>();
     ASSERT_NE(settings, nullptr);
     const auto stale = StaleCaptions([&] {
@@ -118,7 +118,7 @@ TEST_F(MatchLanguageWindow, EveryCaptionOfTheMatchFollowsALanguageSwitch) {
     });
     EXPECT_TRUE(stale.empty()) << stale.size() << " captions stay English:\n" << Lines(stale);
     // The open menu in Thai, Korean and German, to look at.
-    IngameHUD& hud = *gm->IngameUIManager.Get()->IngameHUD;
+    IngameHUD& hud = *gm->Interface().Get()->IngameHUD;
     ASSERT_TRUE(StepUntil([&] { return hud.MenuButton->IsInteractable(); }, 600));
     hud.OnMenuButtonClicked();
     Step(30);

@@ -11,7 +11,7 @@
 #include "match/cue_stick_model.h"
 #include "match/cue_stick_model_manager.h"
 #include "match/v2_cue.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "web/equipped_item_data.h"
 #include "web/player_data.h"
 #include "match/v2_instantiator.h"
@@ -34,7 +34,7 @@ struct TableLook : WindowedMatchTest {
     // A hot-seat match of the game, started and settled.
     void OpenStarted(GameType game) {
         ASSERT_NO_FATAL_FAILURE(Open(game));
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
         Step(30);
     }
     // The frame as the player sees it, the interface included.
@@ -56,7 +56,7 @@ TEST_P(TableLookEachGame, EveryCameraShowsTheLitRoom) {
     {
         const auto [game, name] = GetParam();
         ASSERT_NO_FATAL_FAILURE(OpenStarted(game));
-        V2CameraManager* cameras = gm->GameCameraManager.Get();
+        V2CameraManager* cameras = gm->Cameras();
         Shot(std::string("look_") + name + "_start");
         // The lamp fades while the cue camera is up in the top view for ball in hand, and stays when it aims below.
         auto* lamp = Object::FindObjectOfType<V2TransparentDecoration>();
@@ -108,11 +108,11 @@ TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
     ASSERT_NO_FATAL_FAILURE(OpenStarted(GameType::ThreeCushion));
     PlayerData* session = GameObject::Find("WebConnection")->GetComponent<WebApiConnection>()->PlayerData.get();
     ASSERT_NE(session, nullptr);
-    auto* models = gm->Cue->GetComponent<CueStickModelManager>();
+    auto* models = gm->CueStick()->GetComponent<CueStickModelManager>();
     for (const char* cue : {"VoltCue", "EbonyLegend", "MaplePro"}) {
         session->UserEquippedItemData->EquippedCueStickModel = CueModels::Template(cue);
-        gm->Cue->SetCueSticksDirty(true, false);
-        gm->Cue->SetRenderers(false);
+        gm->CueStick()->SetCueSticksDirty(true, false);
+        gm->CueStick()->SetRenderers(false);
         Step(2);
         ASSERT_TRUE(StepUntil(
             [&] {
@@ -120,19 +120,19 @@ TEST_F(TableLook, TheSpecialCuesShowTheirEffectsInTheAimView) {
             },
             120))
             << cue;
-        gm->Cue->SetAimDistance(1.0f);
+        gm->CueStick()->SetAimDistance(1.0f);
         Step(60);
         Shot(std::string("cue_") + cue);
-        gm->Cue->SetAimDistance(0.0f);
+        gm->CueStick()->SetAimDistance(0.0f);
     }
 }
 
 // The cue lays its own shadow on the cloth beside the balls' while it aims, and takes it away with it.
 TEST_F(TableLook, TheCueCastsAShadowOnTheClothWhileItShows) {
     ASSERT_NO_FATAL_FAILURE(OpenStarted(GameType::ThreeCushion));
-    auto* shadow = gm->Cue->RenderedCue->GetGameObject()->GetComponentInChildren<StickShadow>(true);
+    auto* shadow = gm->CueStick()->RenderedCue->GetGameObject()->GetComponentInChildren<StickShadow>(true);
     ASSERT_NE(shadow, nullptr);
-    ASSERT_TRUE(gm->Cue->IsCueEnabled());
+    ASSERT_TRUE(gm->CueStick()->IsCueEnabled());
     EXPECT_TRUE(shadow->Enabled());
     const Camera* camera = Camera::Main();
     ASSERT_NE(camera, nullptr);
@@ -146,9 +146,9 @@ TEST_F(TableLook, TheCueCastsAShadowOnTheClothWhileItShows) {
     EXPECT_LT(Vector3::Distance(Vector3{front.x, 0, front.z}, Vector3{tip.x, 0, tip.z}), 1.0f);
     EXPECT_NEAR(front.y, 0.0f, 0.01f);
     Shot("look_cue_shadow");
-    gm->Cue->SetRenderers(false);
+    gm->CueStick()->SetRenderers(false);
     EXPECT_FALSE(shadow->Enabled()) << "no shadow of a hidden cue";
-    gm->Cue->SetRenderers(true);
+    gm->CueStick()->SetRenderers(true);
 }
 
 } // namespace

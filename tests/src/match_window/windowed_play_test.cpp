@@ -7,7 +7,7 @@
 #include "windowed_match_test.h"
 #include "content/tables/table_layouts.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_snooker_reposition.h"
@@ -48,25 +48,25 @@ enum StateId { BreakRep = 1, Break = 2 };
 using QuendraService::GameType;
 
 struct WindowedPlay : WindowedMatchTest {
-    Vector3 CueBall() const { return gm->WhiteBall->GetTransform()->Position(); }
-    Camera* Current() const { return gm->GameCameraManager->GetCurrentCamera(); }
+    Vector3 CueBall() const { return gm->CueBall()->GetTransform()->Position(); }
+    Camera* Current() const { return gm->Cameras()->GetCurrentCamera(); }
     // The default aim view: the focus camera, which rests on the cue camera.
-    Camera* AimView() const { return gm->GameCameraManager->TargetBallFocusCamera.Get(); }
+    Camera* AimView() const { return gm->Cameras()->TargetBallFocusCamera.Get(); }
 
     // Waits for ball in hand and places the cue ball with a click on the top view behind the head string.
     void PlaceCueBall(Vector3& spot) {
         const TableLayout layout = TableLayouts::EightBall();
         ASSERT_TRUE(StepUntil([&] {
-            return State() == BreakRep && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting &&
-                   gm->IngameUIManager->RepositionActive;
+            return State() == BreakRep && gm->PoolReposition() && gm->PoolReposition()->IsActive() &&
+                   gm->AreBallsResting && gm->Interface()->RepositionActive;
         }));
         Step(4);
-        Camera* top = gm->EightballRep->TopCamera.Get();
+        Camera* top = gm->PoolReposition()->TopCamera.Get();
         ASSERT_NE(top, nullptr);
         ASSERT_EQ(Current(), top) << "ball in hand is played from the top camera";
         const Transform* area = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform();
         const float scale = gm->RenderScaleMultiplier();
-        spot = {area->Position().x, gm->EightballRep->SimulatedRepositionMarker->Position().y,
+        spot = {area->Position().x, gm->PoolReposition()->SimulatedRepositionMarker->Position().y,
                 area->Position().z + layout.Width * 0.2f};
         ASSERT_GT((spot - CueBall()).Magnitude(), 4 * layout.BallRadius);
         const Vector3 screen = top->WorldToScreenPoint(spot * scale);
@@ -85,7 +85,7 @@ struct WindowedPlay : WindowedMatchTest {
                 (!head || ball->GetTransform()->Position().x < head->GetTransform()->Position().x))
                 head = ball.Get();
         if (!head) return nullptr;
-        V2Cue* cue = gm->Cue.Get();
+        V2Cue* cue = gm->CueStick();
         const Vector3 aim = (head->GetTransform()->Position() - CueBall()).Flattened().Normalized();
         const Quaternion rotation = Quaternion::LookRotation(aim);
         cue->SetCueTransform(CueBall() + rotation * Vector3{0, 0, -cue->CueOrbiter()->Distance}, rotation);
@@ -94,9 +94,9 @@ struct WindowedPlay : WindowedMatchTest {
     // Drags the power bar from its top to its bottom and lets go: the ball runs and the turn goes on.
     void ShootWithThePowerBar(const V2CueBall& ball, float radius) {
         const Rect bar =
-            gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+            gm->Interface()->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
         const Vector3 before = ball.GetTransform()->Position();
-        const int turn = gm->GameStateManager->TurnNumber;
+        const int turn = gm->States()->TurnNumber;
         ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
         ScriptedInput::PressMouse(0);
         Step(2);
@@ -107,7 +107,7 @@ struct WindowedPlay : WindowedMatchTest {
         ScriptedInput::ReleaseMouse(0);
         EXPECT_TRUE(StepUntil([&] { return (ball.GetTransform()->Position() - before).Magnitude() > 2 * radius; }, 300))
             << "the ball never moved";
-        EXPECT_TRUE(StepUntil([&] { return gm->GameStateManager->TurnNumber > turn && gm->AreBallsResting; }, 6000))
+        EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn && gm->AreBallsResting; }, 6000))
             << "the turn did not go on";
     }
 };
@@ -119,12 +119,12 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
     const float r = layout.BallRadius;
     Vector3 spot;
     ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
-    Camera* top = gm->EightballRep->TopCamera.Get();
+    Camera* top = gm->PoolReposition()->TopCamera.Get();
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse let go";
 
     // The camera button beside the bar swaps to the top view and back, and charges no shot.
     const Vector2 cameraButton =
-        gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+        gm->Interface()->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
     for (Camera* expected : {top, AimView()}) {
         ScriptedInput::MoveMouse(cameraButton);
         ScriptedInput::PressMouse(0);
@@ -135,7 +135,7 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
         EXPECT_EQ(State(), Break);
     }
 
-    ShootWithThePowerBar(*gm->WhiteBall, r);
+    ShootWithThePowerBar(*gm->CueBall(), r);
 }
 
 // A drag across the table turns the aim from the aim view as from the top view; a drag on the power bar
@@ -143,7 +143,7 @@ TEST_F(WindowedPlay, APlayerPlacesTheCueBallAndBreaksWithThePowerBar) {
 TEST_F(WindowedPlay, DraggingOnTheTableTurnsTheAimInEveryViewAndThePowerBarDoesNot) {
     Vector3 spot;
     ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
-    const auto yaw = [&] { return gm->Cue->GetTransform()->EulerAngles().y; };
+    const auto yaw = [&] { return gm->CueStick()->GetTransform()->EulerAngles().y; };
     const float w = static_cast<float>(match->GetWindow().Width()), h = static_cast<float>(match->GetWindow().Height());
     // Sideways over the table's middle, away from the HUD's bar and buttons.
     const auto dragAcross = [&] {
@@ -158,8 +158,8 @@ TEST_F(WindowedPlay, DraggingOnTheTableTurnsTheAimInEveryViewAndThePowerBarDoesN
         Step(5);
     };
     const Vector2 cameraButton =
-        gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
-    Camera* top = gm->EightballRep->TopCamera.Get();
+        gm->Interface()->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+    Camera* top = gm->PoolReposition()->TopCamera.Get();
     for (Camera* view : {AimView(), top, AimView()}) {
         if (Current() != view) {
             ScriptedInput::MoveMouse(cameraButton);
@@ -178,8 +178,7 @@ TEST_F(WindowedPlay, DraggingOnTheTableTurnsTheAimInEveryViewAndThePowerBarDoesN
 
     // The bar's drag, which runs down the screen beside the table, charges the shot and leaves the aim.
     const float aimed = yaw();
-    const Rect bar =
-        gm->IngameUIManager->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+    const Rect bar = gm->Interface()->PowerController->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
     ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
     ScriptedInput::PressMouse(0);
     Step(2);
@@ -203,7 +202,7 @@ TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         rep = V2SnookerReposition::Of(*gm);
-        return rep && rep->IsActive() && gm->AreBallsResting && gm->IngameUIManager->RepositionActive;
+        return rep && rep->IsActive() && gm->AreBallsResting && gm->Interface()->RepositionActive;
     }));
     Step(4);
     Camera* top = rep->TopCamera.Get();
@@ -220,15 +219,15 @@ TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
     ASSERT_TRUE(StepUntil([&] { return State() == 2 && gm->AreBallsResting; }, 600)) << "state " << State();
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse pressed";
     ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120));
-    ShootWithThePowerBar(*gm->WhiteBall, r);
+    ShootWithThePowerBar(*gm->CueBall(), r);
 }
 
 // Carom: no ball in hand; the player on turn strikes their own ball with the power bar.
 TEST_F(WindowedPlay, CaromBreaksWithThePlayersOwnBall) {
     Open(GameType::ThreeCushion);
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->IsAvailableToPlay() && gm->IsCueEnabled(); }));
-    V2CueBall* own = gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get();
-    ASSERT_EQ(own, gm->WhiteBall.Get()) << "the breaker plays white";
+    V2CueBall* own = gm->Players()->CurrentPlayer()->PlayerCueBall.Get();
+    ASSERT_EQ(own, gm->CueBall()) << "the breaker plays white";
     ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120));
     ShootWithThePowerBar(*own, TableLayouts::Carom().BallRadius);
 }
@@ -240,14 +239,14 @@ TEST_F(WindowedPlay, AnEquippedCueWithAHigherAimStatDrawsALongerLane) {
     Step(20);
     GameObject* head = AimAtHeadBall();
     ASSERT_NE(head, nullptr);
-    V2AimHelper* helper = gm->Cue->AimHelper();
+    V2AimHelper* helper = gm->CueStick()->AimHelper();
     ASSERT_TRUE(helper && helper->AimLine);
     const SynchronizedAimLine* lane = helper->AimLine.Get();
     const std::filesystem::path dir = std::filesystem::path(QUENDRA_BINARY_DIR) / "screenshots";
     std::filesystem::create_directories(dir);
     // The player's items count only online; offline every player aims with the house stats.
     WebApiConnection::IsOfflineModeEnabled = false;
-    const auto player = gm->GamePlayerManager->ThisPlayer();
+    const auto player = gm->Players()->ThisPlayer();
     struct Seen {
         float length;
         int litSamples;
@@ -261,7 +260,7 @@ TEST_F(WindowedPlay, AnEquippedCueWithAHigherAimStatDrawsALongerLane) {
         player->KorvelUserData->UserItems =
             std::vector<QuendraService::UserItemData>{{cueItem, std::nullopt, 1, true, std::nullopt}};
         player->UpdatePlayerStatData();
-        gm->IngameUIManager->SetItemModifiers(false);
+        gm->Interface()->SetItemModifiers(false);
         Step(5);
         EXPECT_TRUE(lane->IsShown()) << "no lane for stat " << helperStat;
         auto shot = match->GetWindow().Renderer().CaptureScreenshot();
@@ -299,7 +298,7 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     ASSERT_NO_FATAL_FAILURE(PlaceCueBall(spot));
     Step(20);
     // The aim view opens along the table towards the rack, looking the way the cue points.
-    V2Cue* cue = gm->Cue.Get();
+    V2Cue* cue = gm->CueStick();
     const Vector3 cueForward = cue->GetTransform()->Forward().Flattened().Normalized();
     EXPECT_GT(cueForward.x, 0.95f) << "the cue points across the table";
     const Vector3 view = Current()->GetTransform()->Forward().Flattened().Normalized();
@@ -337,13 +336,13 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
 
     // The same from the top view, through the camera button.
     const Vector2 cameraButton =
-        gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
+        gm->Interface()->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect().Center();
     ScriptedInput::MoveMouse(cameraButton);
     ScriptedInput::PressMouse(0);
     Step(2);
     ScriptedInput::ReleaseMouse(0);
     Step(30);
-    ASSERT_EQ(Current(), gm->EightballRep->TopCamera.Get());
+    ASSERT_EQ(Current(), gm->PoolReposition()->TopCamera.Get());
     ASSERT_TRUE(marker->IsShown()) << "no ghost ball in the top view";
     shot = match->GetWindow().Renderer().CaptureScreenshot();
     ASSERT_TRUE(shot) << shot.Error();
@@ -352,14 +351,14 @@ TEST_F(WindowedPlay, TheGhostBallShowsWhereTheAimLineMeetsTheBall) {
     EXPECT_GT(Luma(pixel(marker->SimulatedPosition())), Luma(pixel(cloth)) + 20) << "no ghost ball on the top view";
 
     // A spectator's side view turns to the cue ball, which shows white against the cloth.
-    gm->GameCameraManager->SwitchState(V2CamManagerState::Spectate);
+    gm->Cameras()->SwitchState(V2CamManagerState::Spectate);
     Step(10);
-    ASSERT_EQ(gm->GameCameraManager->CurrentCameraType(), V2CameraType::SideCam);
+    ASSERT_EQ(gm->Cameras()->CurrentCameraType(), V2CameraType::SideCam);
     shot = match->GetWindow().Renderer().CaptureScreenshot();
     ASSERT_TRUE(shot) << shot.Error();
     EXPECT_TRUE(shot.Value()->SavePng((dir / "side_view.png").string()));
     camera = Current();
-    const Vector3 white = gm->WhiteBall->GetTransform()->Position();
+    const Vector3 white = gm->CueBall()->GetTransform()->Position();
     EXPECT_GT(Luma(pixel(white)), Luma(pixel((white + side * (6 * r)).Flattened())) + 20)
         << "no cue ball in the side view";
 }

@@ -6,7 +6,8 @@
 #include <functional>
 #include "content/match/windowed_match.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_state_manager.h"
 #include "opponents/pocket_agent.h"
@@ -28,7 +29,7 @@ namespace {
 struct WindowedVersusComputer : ::testing::Test {
     virtual QuendraService::GameType Game() const { return QuendraService::GameType::EightBall; }
     std::unique_ptr<WindowedMatch> match;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
 
     void SetUp() override {
         WindowSettings settings;
@@ -40,7 +41,7 @@ struct WindowedVersusComputer : ::testing::Test {
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
     }
     void TearDown() override {
         match.reset();
@@ -53,11 +54,11 @@ struct WindowedVersusComputer : ::testing::Test {
         for (int i = 0; i < limit && !done(); ++i) Step();
         return done();
     }
-    bool Mine() const { return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn(); }
+    bool Mine() const { return gm->Players() && gm->Players()->IsItMyTurn(); }
     // Mid-turn of the computer: the cue has turned away from where the person left it; the screen is kept.
     void CaptureTheComputersAim(float yawBefore, const char* file) {
         ASSERT_TRUE(StepUntil([&] {
-            return std::abs(gm->Cue->GetTransform()->Rotation().EulerAngles().y - yawBefore) > 2.0f ||
+            return std::abs(gm->CueStick()->GetTransform()->Rotation().EulerAngles().y - yawBefore) > 2.0f ||
                    !gm->AreBallsResting;
         }));
         auto shot = match->GetWindow().Renderer().CaptureScreenshot();
@@ -73,35 +74,33 @@ struct WindowedCaromVersusComputer : WindowedVersusComputer {
 };
 
 TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->WhiteBall && gm->Agent(); }));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->CueBall() && gm->Agent(); }));
     // The person's ball in hand and break.
-    ASSERT_TRUE(
-        StepUntil([&] { return Mine() && gm->EightballRep && gm->EightballRep->IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return Mine() && gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }));
     Step(4);
     const Vector3 centre = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform()->Position();
-    ASSERT_TRUE(gm->EightballRep->TrackFinger({centre.x, gm->WhiteBall->GetTransform()->Position().y, centre.z}, true));
+    ASSERT_TRUE(
+        gm->PoolReposition()->TrackFinger({centre.x, gm->CueBall()->GetTransform()->Position().y, centre.z}, true));
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }));
-    gm->HitCueBall(QuendraNetwork::HitBallData(Vector3::Right(), {}, gm->WhiteBall->MaxPower() * 0.8f));
+    gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3::Right(), {}, gm->CueBall()->MaxPower() * 0.8f));
     // Whatever the break left, the turn comes to the computer within a few turns of the person's.
     int personShots = 1;
-    while (Mine() && !gm->IsGameOver && personShots < 6) {
+    while (Mine() && !gm->IsOver() && personShots < 6) {
         ASSERT_TRUE(
-            StepUntil([&] { return gm->IsGameOver || !Mine() || (gm->IsAvailableToPlay() && gm->IsCueEnabled()); }));
-        if (!Mine() || gm->IsGameOver) break;
-        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3::Left(), {}, gm->WhiteBall->MaxPower() * 0.1f));
+            StepUntil([&] { return gm->IsOver() || !Mine() || (gm->IsAvailableToPlay() && gm->IsCueEnabled()); }));
+        if (!Mine() || gm->IsOver()) break;
+        gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3::Left(), {}, gm->CueBall()->MaxPower() * 0.1f));
         ++personShots;
     }
     ASSERT_FALSE(Mine()) << "the turn never passed to the computer";
-    const float yawBefore = gm->Cue->GetTransform()->Rotation().EulerAngles().y;
+    const float yawBefore = gm->CueStick()->GetTransform()->Rotation().EulerAngles().y;
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
     CaptureTheComputersAim(yawBefore, "versus_computer_aim.png");
     // The computer's shot sets the balls rolling, and the match goes on to the next turn.
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; })) << "the computer never shot";
     EXPECT_TRUE(StepUntil(
-        [&] {
-            return gm->IsGameOver || Mine() ||
-                   (gm->AreBallsResting && gm->GameStateManager->TurnNumber > personShots + 1);
-        },
+        [&] { return gm->IsOver() || Mine() || (gm->AreBallsResting && gm->States()->TurnNumber > personShots + 1); },
         20000));
 }
 
@@ -109,16 +108,16 @@ TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
 // screen and shoots, and the match goes on.
 TEST_F(WindowedCaromVersusComputer, TheComputerAimsAndShootsOnTheCaromTable) {
     ASSERT_TRUE(StepUntil([&] {
-        return gm->IsGameStarted && gm->WhiteBall && gm->Agent() && Mine() && gm->IsAvailableToPlay() &&
+        return gm->IsStarted() && gm->CueBall() && gm->Agent() && Mine() && gm->IsAvailableToPlay() &&
                gm->IsCueEnabled();
     }));
-    gm->HitCueBall(QuendraNetwork::HitBallData(Vector3::Back(), {}, gm->WhiteBall->MaxPower() * 0.1f));
+    gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3::Back(), {}, gm->CueBall()->MaxPower() * 0.1f));
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !Mine(); })) << "the turn never passed to the computer";
-    CaptureTheComputersAim(gm->Cue->GetTransform()->Rotation().EulerAngles().y, "versus_computer_carom_aim.png");
+    CaptureTheComputersAim(gm->CueStick()->GetTransform()->Rotation().EulerAngles().y, "versus_computer_carom_aim.png");
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 20000)) << "the computer never shot";
-    EXPECT_TRUE(StepUntil(
-        [&] { return gm->IsGameOver || (gm->AreBallsResting && gm->GameStateManager->TurnNumber >= 2); }, 20000));
+    EXPECT_TRUE(
+        StepUntil([&] { return gm->IsOver() || (gm->AreBallsResting && gm->States()->TurnNumber >= 2); }, 20000));
 }
 
 } // namespace

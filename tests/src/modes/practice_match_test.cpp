@@ -115,7 +115,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
     EXPECT_TRUE(gm->Is(V2MatchKind::Practice));
     EXPECT_EQ(gm->GameRules, nullptr) << "practice has no rules";
-    EXPECT_TRUE(gm->SyncApproved);
+    EXPECT_TRUE(gm->IsSyncApproved());
     EXPECT_FALSE(gm->EightballRep->Enabled()) << "pool ball in hand is off in practice";
     EXPECT_TRUE(Strip().GetGameObject()->ActiveSelf()) << "the practice strip shows";
     EXPECT_EQ(States().CurrentState(), Start);

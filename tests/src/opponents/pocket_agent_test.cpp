@@ -4,7 +4,9 @@
 #include "web/web_api_connection.h"
 
 #include "content/match/local_match_launcher.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -29,7 +31,7 @@ using QuendraService::GameType;
 using QuendraService::MatchType;
 
 struct VersusComputer : ::testing::Test, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     PocketAgent* agent = nullptr;
     GameType game = GameType::EightBall;
 
@@ -41,8 +43,8 @@ struct VersusComputer : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Launch(options);
         ASSERT_TRUE(StepUntil([&] {
             const GameObject* o = GameObject::Find("V2KorvelGameManager");
-            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted && gm->WhiteBall;
+            gm = o ? o->GetComponent<V2MatchView>() : nullptr;
+            return gm && gm->IsStarted() && gm->CueBall();
         }));
         agent = dynamic_cast<PocketAgent*>(gm->Agent());
         ASSERT_NE(agent, nullptr);
@@ -73,9 +75,9 @@ TEST_F(NineBallVersusComputer, OnlyTheLowestBallIsEverTargeted) {
 }
 
 TEST_F(VersusComputer, AgentTakesTheCueBallRadiusAndTheOpponentsPowerCap) {
-    EXPECT_FLOAT_EQ(agent->AgentStats.SphereCastRadius, gm->WhiteBall->GetRadius());
+    EXPECT_FLOAT_EQ(agent->AgentStats.SphereCastRadius, gm->CueBall()->GetRadius());
     EXPECT_EQ(agent->GetAIColliders().size(), 6u);
-    const int power = gm->GamePlayerManager->OtherPlayer()->PlayerItemStatData.Power;
+    const int power = gm->Players()->OtherPlayer()->PlayerItemStatData.Power;
     EXPECT_FLOAT_EQ(agent->MaxPowerPercentage(), 0.375f + 0.0625f * static_cast<float>(power));
     for (int i = 0; i < 50; ++i) {
         const float delay = agent->GetShootDelay();
@@ -115,7 +117,7 @@ TEST_F(VersusComputer, TargetsOnTheRackAreVisiblePotsStraightestFirstAndNeverThe
 // the 1 first instead of fouling.
 TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
-    const float r = gm->WhiteBall->GetRadius();
+    const float r = gm->CueBall()->GetRadius();
     V2Ball* one = nullptr;
     for (const auto& b : gm->Balls())
         if (b->GetComponent<V2Ball>()->ID == 1) one = b->GetComponent<V2Ball>();
@@ -123,12 +125,12 @@ TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
     const Vector3 apex = one->GetTransform()->Position();
     one->Sync(SyncData(apex + Vector3{12 * r, 0, 0}, Quaternion::Identity(), BallState::OnTable));
     // The break's cue ball in hand, put down on the rack's line at the other end.
-    V2Ball* cue = gm->WhiteBall->BallScript();
-    ASSERT_TRUE(StepUntil([&] { return gm->EightballRep && gm->EightballRep->IsActive(); }, 600));
-    ASSERT_TRUE(gm->EightballRep->TrackFinger({-apex.x - 3 * r, apex.y, apex.z}, true));
+    V2Ball* cue = gm->CueBall()->BallScript();
+    ASSERT_TRUE(StepUntil([&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive(); }, 600));
+    ASSERT_TRUE(gm->PoolReposition()->TrackFinger({-apex.x - 3 * r, apex.y, apex.z}, true));
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && cue->State() == BallState::OnTable; }, 600));
     Step(30); // the snapshot teleport takes a few steps
-    agent->CueBall = gm->WhiteBall;
+    agent->CueBall = gm->CueBall();
     agent->GenerateShot();
     EXPECT_TRUE(agent->LastGeneratedShot.Targets.empty());
     ASSERT_TRUE(agent->LastGeneratedShot.KickDirection.has_value());
@@ -138,7 +140,7 @@ TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
         if (!first) first = other;
     });
     const Vector3 d = *agent->LastGeneratedShot.KickDirection;
-    gm->ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, 0, d.z}, {}, 0.5f * gm->WhiteBall->MaxPower()));
+    gm->Commands().ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, 0, d.z}, {}, 0.5f * gm->CueBall()->MaxPower()));
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 600));
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }, 3000));
     ASSERT_NE(first, nullptr) << "the cue ball met no ball";
@@ -151,7 +153,7 @@ TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
     const Vector3 centre = GameObject::Find("SimulatedFreeRepositionArea")->GetTransform()->Position();
     const Bounds area = GameObject::Find("SimulatedFreeRepositionArea")->GetComponent<Renderer>()->WorldBounds();
-    const float r = gm->WhiteBall->GetRadius();
+    const float r = gm->CueBall()->GetRadius();
     const Vector3 e = area.extents;
     const Vector3 ends[] = {{centre.x + e.x / 2, r, centre.z},
                             {centre.x - e.x / 2, r, centre.z},
@@ -164,15 +166,15 @@ TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
         body->SetPosition(ends[moved++]);
         body->Sleep();
     }
-    gm->GamePlayerManager->PassTurn();
-    ASSERT_FALSE(gm->GamePlayerManager->IsItMyTurn());
-    gm->StartEightballFreeReposition();
+    gm->Players()->PassTurn();
+    ASSERT_FALSE(gm->Players()->IsItMyTurn());
+    gm->Turns().StartEightballFreeReposition();
     Step(2);
     ASSERT_TRUE(StepUntil([&] { return agent->IsRepositioning(); }, 600));
     ASSERT_TRUE(StepUntil(
-        [&] { return !agent->IsRepositioning() && gm->WhiteBall->BallScript()->State() == BallState::OnTable; },
+        [&] { return !agent->IsRepositioning() && gm->CueBall()->BallScript()->State() == BallState::OnTable; },
         20000));
-    const Vector3 spot = gm->WhiteBall->GetComponent<Rigidbody>()->Position();
+    const Vector3 spot = gm->CueBall()->GetComponent<Rigidbody>()->Position();
     EXPECT_TRUE(area.Contains({spot.x, area.center.y, spot.z})) << "outside the area";
     for (const auto& b : gm->Balls())
         if (!b->GetComponent<V2Ball>()->IsCueBall() && b->GetComponent<V2Ball>()->State() == BallState::OnTable) {
@@ -189,21 +191,21 @@ struct SnookerVersusComputer : VersusComputer {
 // After a foul that leaves the cue ball in hand, the computer puts it down inside the D on a free spot.
 TEST_F(SnookerVersusComputer, ComputerPlacesTheCueBallInHandInsideTheD) {
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
-    gm->GamePlayerManager->PassTurn();
-    ASSERT_FALSE(gm->GamePlayerManager->IsItMyTurn());
-    V2SnookerReposition::StartForTurn(*gm);
+    gm->Players()->PassTurn();
+    ASSERT_FALSE(gm->Players()->IsItMyTurn());
+    gm->Turns().StartSnookerReposition();
     Step(2);
     ASSERT_TRUE(StepUntil([&] { return agent->IsRepositioning(); }, 600));
     ASSERT_TRUE(StepUntil(
-        [&] { return !agent->IsRepositioning() && gm->WhiteBall->BallScript()->State() == BallState::OnTable; }, 20000))
+        [&] { return !agent->IsRepositioning() && gm->CueBall()->BallScript()->State() == BallState::OnTable; }, 20000))
         << "the ball in hand never ended";
-    const V2SnookerReposition* d = V2SnookerReposition::Of(*gm);
+    const V2SnookerReposition* d = gm->SnookerReposition();
     ASSERT_NE(d, nullptr);
-    const Vector3 spot = gm->WhiteBall->GetComponent<Rigidbody>()->Position();
+    const Vector3 spot = gm->CueBall()->GetComponent<Rigidbody>()->Position();
     const Vector3 pivot = d->StartPivotPos();
     EXPECT_LT(Vector3::Distance(spot.Flattened(), pivot.Flattened()), d->PivotRadius) << "outside the D's circle";
     EXPECT_LE(spot.x, pivot.x) << "on the far side of the baulk line";
-    const float r = gm->WhiteBall->GetRadius();
+    const float r = gm->CueBall()->GetRadius();
     for (const auto& b : gm->Balls())
         if (!b->GetComponent<V2Ball>()->IsCueBall() && b->GetComponent<V2Ball>()->State() == BallState::OnTable) {
             EXPECT_GE(Vector3::Distance(b->GetComponent<Rigidbody>()->Position().Flattened(), spot.Flattened()),

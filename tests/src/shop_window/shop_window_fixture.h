@@ -18,7 +18,7 @@
 #include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
 #include "lobby/lobby_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/engine.h"

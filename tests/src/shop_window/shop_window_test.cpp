@@ -8,7 +8,7 @@
 #include "inventory/inventory_panel.h"
 #include "inventory/payment_panel.h"
 #include "inventory/reward_popup_panel.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/render/material.h"
@@ -71,16 +71,16 @@ TEST_F(ShopWindowTest, ACueBoughtAndEquippedInTheInventoryIsTheCueOfTheNextMatch
     Shot("4-equipped.png");
 
     lobby->GetComponent<LobbyMatchStarter>()->EnterPractice();
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     ASSERT_TRUE(StepUntil(
         [&] {
             GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted && gm->GamePlayerManager && gm->GamePlayerManager->ThisPlayer();
+            gm = go ? go->GetComponent<V2MatchView>() : nullptr;
+            return gm && gm->IsStarted() && gm->Players() && gm->Players()->ThisPlayer();
         },
         3000));
     // The cue drawn is the equipped model and its stats reach the player: 40 power, 30 spin, 30 aim.
-    const auto& stats = gm->GamePlayerManager->ThisPlayer()->PlayerItemStatData;
+    const auto& stats = gm->Players()->ThisPlayer()->PlayerItemStatData;
     EXPECT_EQ(stats.Power, 4);
     EXPECT_EQ(stats.Spin, 3);
     EXPECT_EQ(stats.Helper, 3);

@@ -102,7 +102,7 @@ TEST(AimLine, StraightCutCushionAndABallInTheWay) {
     EXPECT_EQ(s.aim->TargetBallRigidBody.Get(), s.Body("Ball_2"));
     EXPECT_LT((s.marker->SimulatedPosition() - (s.Pos("Ball_2") - Vector3{2 * r, 0, 0})).Magnitude(), 0.01f * r);
     EXPECT_NEAR(s.aim->AimHelperDirection.x, 1.0f, 1e-4f);
-    EXPECT_TRUE(s.manager->PreciseAimOn);
+    EXPECT_TRUE(s.manager->IsPreciseAimOn());
 
     // A 40 degree cut on ball 3: the shot passes its centre at 2r sin 40; the object ball leaves 40.3
     // degrees off the shot line (the table's correction for 40 is 0.3), and the ghost ball touches it.
@@ -121,7 +121,7 @@ TEST(AimLine, StraightCutCushionAndABallInTheWay) {
     EXPECT_TRUE(s.marker->IsShown() && s.marker->IsValid());
     EXPECT_FALSE(s.aim->TargetBallRigidBody);
     EXPECT_EQ(s.aim->TargetBallRenderedPosition.y, -1.0f);
-    EXPECT_FALSE(s.manager->PreciseAimOn);
+    EXPECT_FALSE(s.manager->IsPreciseAimOn());
     EXPECT_NEAR(s.marker->SimulatedPosition().x, white.x, 1e-3f);
 }
 
@@ -158,7 +158,7 @@ TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
     s.AimAt("Ball_8");
     ASSERT_TRUE(s.marker->IsShown());
     EXPECT_FALSE(s.marker->IsValid()) << "the eight ball may not be struck first on an open table";
-    EXPECT_FALSE(s.manager->PreciseAimOn);
+    EXPECT_FALSE(s.manager->IsPreciseAimOn());
     EXPECT_FALSE(s.aim->TargetBallRigidBody);
     s.AimAt("Ball_1");
     EXPECT_TRUE(s.marker->IsValid());
