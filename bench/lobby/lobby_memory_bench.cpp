@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include "app_context.h"
 #include "content/lobby/lobby_scene.h"
 #include "content/match/match_scene_builder.h"
 #include "lobby/lobby_manager.h"
@@ -77,8 +78,11 @@ void LobbyMemory(benchmark::State& state) {
     auto service = ServiceProcess::Start(folder / "service");
     if (!service) return state.SkipWithError(service.Error().c_str());
 
+    // The game's services, as the game provides them at start-up (settings in memory).
+    AppContext context;
     auto engine = std::make_unique<Engine>(EngineSettings{PhysicsSettings::kFixedStep});
     Engine::SetCurrent(engine.get());
+    context.Bind(*engine);
     WindowSettings settings;
     settings.VSync = false;
     settings.DeviceInput = false;
