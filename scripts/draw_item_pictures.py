@@ -70,6 +70,21 @@ def solid(w, h, colour):
     return p
 
 
+def chalk(size, front, top, side, cup):
+    p = Picture(size, size)
+    face_top, side_start, cup_radius = size * 7 // 10, size * 4 // 5, size * 2 // 5
+    for y in range(size):
+        for x in range(size):
+            c = front
+            if y >= face_top:
+                dx, dy = 2 * x + 1 - size, 2 * (y - face_top) + 1 - (size - face_top)
+                c = cup if dx * dx + 4 * dy * dy <= cup_radius * cup_radius else top
+            elif x >= side_start:
+                c = side
+            p.set(x, y, c)
+    return p
+
+
 def disc(size, fill, ring):
     p = Picture(size, size)
     r = f(size / 2.0)
@@ -143,7 +158,7 @@ def item_picture(name):
     if "Glasses" in name:
         return disc(96, rgba(0.7, 0.85, 0.95), rgba(0.1, 0.1, 0.12))
     if "Chalk" in name:
-        return solid(80, 80, rgba(0.2, 0.45, 0.95))
+        return chalk(80, rgba(0.2, 0.45, 0.95), rgba(0.45, 0.65, 1), rgba(0.13, 0.3, 0.7), rgba(0.1, 0.25, 0.6))
     if "Time" in name or "Watch" in name:
         return disc(96, rgba(0.95, 0.95, 0.9), rgba(0.75, 0.6, 0.2))
     if "KorvelPass" in name:

@@ -5,6 +5,7 @@
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/lobby/season_pass_views.h"
+#include "content/lobby/shop_screens.h"
 #include "content/visuals/palette.h"
 #include "content/visuals/ui_layout.h"
 #include "frame/input/korvel_button.h"
@@ -107,8 +108,10 @@ RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
         RectTransform* c = cell->GetRectTransform();
         RoundEntryPanel::RoundCell refs;
         refs.Root = cell->GetGameObject();
-        refs.ImageCrown =
-            W::TextAt(c, "Image_Crown", {0.5f, 1}, {0, -25}, {260, 40}, 28, Palette::Gold, "*")->GetGameObject();
+        Image* crown = W::BoxAt(c, "Image_Crown", {0.5f, 1}, {0, -25}, {60, 40}, Color::White());
+        crown->SetSprite(ShopScreens::ItemPicture("Crown"));
+        crown->SetPreserveAspect(true);
+        refs.ImageCrown = crown->GetGameObject();
         refs.TextHeader = W::TextAt(c, "Text_Header", {0.5f, 1}, {0, -75}, {260, 60}, 34, Color::White());
         refs.TextDescription = W::TextAt(c, "Text_Description", {0.5f, 1}, {0, -150}, {260, 40}, 24, Palette::Soft);
         refs.TextRewardChipsAmount =

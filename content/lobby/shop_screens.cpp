@@ -74,6 +74,45 @@ SpritePtr StarShape(int size, Color fill, Color ring) {
     return Whole(t);
 }
 
+// A cube of chalk from the front and a little above: its top face lighter with the cup a tip wears into it,
+// its right side in shade. Whole-pixel arithmetic, so the content host's copy matches pixel for pixel.
+SpritePtr ChalkShape(int size, Color front, Color top, Color side, Color cup) {
+    TexturePtr t = Texture::Create(size, size, Color32{0, 0, 0, 0});
+    const int faceTop = size * 7 / 10, sideStart = size * 4 / 5, cupRadius = size * 2 / 5;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            Color c = front;
+            if (y >= faceTop) {
+                const int dx = 2 * x + 1 - size, dy = 2 * (y - faceTop) + 1 - (size - faceTop);
+                c = dx * dx + 4 * dy * dy <= cupRadius * cupRadius ? cup : top;
+            } else if (x >= sideStart) {
+                c = side;
+            }
+            t->SetPixel(x, y, C32(c));
+        }
+    return Whole(t);
+}
+
+// A crown: a band under three points, each point tipped with a ball.
+SpritePtr CrownShape(int w, int h, Color fill, Color band) {
+    TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
+    const float bandTop = h * 0.3f, ball = h * 0.1f, peak = h - 2 * ball;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float u = (x + 0.5f) / w, py = y + 0.5f;
+            // Between the points the top edge falls to the valleys at a quarter and three quarters.
+            const float toPoint = std::min({std::fabs(u - 0.06f), std::fabs(u - 0.5f), std::fabs(u - 0.94f)});
+            const float edge = peak - (peak - h * 0.5f) * std::min(toPoint / 0.22f, 1.0f);
+            bool tip = false;
+            for (const float px : {0.06f, 0.5f, 0.94f})
+                tip = tip || std::hypot(x + 0.5f - px * w, py - (peak + ball * 0.8f)) <= ball;
+            if (u < 0.02f || u > 0.98f) continue;
+            if (py <= bandTop) t->SetPixel(x, y, C32(band));
+            else if (py <= edge || tip) t->SetPixel(x, y, C32(fill));
+        }
+    return Whole(t);
+}
+
 // A ticket: a band with a notch on each short side.
 SpritePtr TicketShape(int w, int h, Color fill) {
     TexturePtr t = Texture::Create(w, h, Color32{0, 0, 0, 0});
@@ -207,9 +246,12 @@ SpritePtr ShopScreens::ItemPicture(const std::string& imageName) {
     if (auto it = cache.find(imageName); it != cache.end()) return it->second;
     SpritePtr sprite;
     const auto is = [&](const char* part) { return imageName.find(part) != std::string::npos; };
-    if (is("Glove")) sprite = Disc(96, Color(0.25f, 0.45f, 0.85f, 1), Color(0.15f, 0.25f, 0.55f, 1));
+    if (is("Crown")) sprite = CrownShape(96, 64, Palette::Gold, Color(0.8f, 0.55f, 0.1f, 1));
+    else if (is("Glove")) sprite = Disc(96, Color(0.25f, 0.45f, 0.85f, 1), Color(0.15f, 0.25f, 0.55f, 1));
     else if (is("Glasses")) sprite = Disc(96, Color(0.7f, 0.85f, 0.95f, 1), Color(0.1f, 0.1f, 0.12f, 1));
-    else if (is("Chalk")) sprite = Solid(80, 80, Color(0.2f, 0.45f, 0.95f, 1));
+    else if (is("Chalk"))
+        sprite = ChalkShape(80, Color(0.2f, 0.45f, 0.95f, 1), Color(0.45f, 0.65f, 1, 1), Color(0.13f, 0.3f, 0.7f, 1),
+                            Color(0.1f, 0.25f, 0.6f, 1));
     else if (is("Time") || is("Watch")) sprite = Disc(96, Color(0.95f, 0.95f, 0.9f, 1), Color(0.75f, 0.6f, 0.2f, 1));
     else if (is("KorvelPass")) sprite = StarShape(128, Color(0.62f, 0.35f, 0.95f, 1), Palette::Gold);
     else if (is("Ticket")) sprite = TicketShape(160, 80, Color(0.95f, 0.45f, 0.25f, 1));

@@ -21,7 +21,8 @@ class RectTransform;
 struct ShopScreens {
     // The lobby's sprite sets of the item screens.
     static void SetLobbySprites(LobbyManager& lobby);
-    // The picture of a catalogue item or currency amount by picture name (never none).
+    // The picture of a catalogue item or currency amount by picture name (never none); "Crown" is the
+    // final round's crown.
     static SpritePtr ItemPicture(const std::string& imageName);
     static InventoryPanel* BuildInventory(UI::RectTransform* parent);
     static OpenChestPanel* BuildOpenChest(UI::RectTransform* parent);

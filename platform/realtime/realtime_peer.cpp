@@ -1,6 +1,7 @@
 #include "platform/realtime/realtime_peer.h"
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -46,6 +47,8 @@ struct DebugNote {
 };
 using Pending = std::variant<RealtimeStatus, DebugNote, RealtimeMessage>;
 constexpr std::size_t kDiscardChunk = 4096;
+// How long a close waits for queued frames to leave (a quit before it, say) when the other end does not read.
+constexpr std::chrono::milliseconds kCloseFlushLimit{300};
 } // namespace
 
 struct RealtimePeer::Impl {
@@ -66,6 +69,8 @@ struct RealtimePeer::Impl {
     bool Writing = false;
     std::deque<Pending> Events;
     int Dropped = 0;
+    std::chrono::steady_clock::time_point FlushDeadline;
+    bool SentEnd = false;
 
     Impl(RealtimeListener& listener, RealtimeProtocol protocol) : Listener(listener), Protocol(protocol) {}
 
@@ -148,8 +153,8 @@ struct RealtimePeer::Impl {
                 if (!message) {
                     ++Dropped;
                     Note(1, "Malformed frame dropped: " + message.Error());
-                } else if (message.Value().Kind == RealtimeMessageKind::Response ||
-                           message.Value().Kind == RealtimeMessageKind::Event) {
+                } else if (CurrentState == State::Connected && (message.Value().Kind == RealtimeMessageKind::Response ||
+                                                                message.Value().Kind == RealtimeMessageKind::Event)) {
                     Events.emplace_back(std::move(message).Value());
                 }
                 ReadHeader();
@@ -159,6 +164,12 @@ struct RealtimePeer::Impl {
 
     void ReadFailed(const boost::system::error_code& ec) {
         if (ec == asio::error::operation_aborted) return;
+        if (CurrentState == State::Disconnecting) {
+            // The server saw our end of the stream and closed its own: the close is complete.
+            Close();
+            Events.emplace_back(RealtimeStatus::Disconnect);
+            return;
+        }
         const bool closedByServer =
             ec == asio::error::eof || ec == asio::error::connection_reset || ec == asio::ssl::error::stream_truncated;
         Note(closedByServer ? 3 : 1, "Receive ended: " + ec.message());
@@ -171,7 +182,8 @@ struct RealtimePeer::Impl {
     }
 
     void WriteNext() {
-        if (Writing || Outgoing.empty() || !Lowest() || CurrentState != State::Connected) return;
+        if (Writing || Outgoing.empty() || !Lowest()) return;
+        if (CurrentState != State::Connected && CurrentState != State::Disconnecting) return;
         Writing = true;
         const unsigned gen = Generation;
         WithStream([&](auto& stream) {
@@ -208,12 +220,45 @@ struct RealtimePeer::Impl {
         if (Io.stopped()) Io.restart();
         Io.poll();
     }
+
+    bool Flushed() const { return Outgoing.empty() && !Writing; }
+
+    // A closing link sends what was queued, then ends its half of the stream and reads until the server has
+    // read everything and closed (closing with unread arrivals would reset the link and lose what the server
+    // had not read yet); at the limit it closes as it is.
+    void FinishDisconnect() {
+        if (CurrentState != State::Disconnecting) return;
+        const bool flushed = Flushed();
+        if (flushed && !SentEnd) {
+            SentEnd = true;
+            boost::system::error_code ignored;
+            if (tcp::socket* socket = Lowest()) socket->shutdown(tcp::socket::shutdown_send, ignored);
+        }
+        if (std::chrono::steady_clock::now() < FlushDeadline) return;
+        if (!flushed)
+            Note(2, std::to_string(Outgoing.size()) + " queued frame(s) not sent: the close did not wait longer");
+        Close();
+        Events.emplace_back(RealtimeStatus::Disconnect);
+    }
+
+    // For a peer about to go: waits out the flush here, within the same limit.
+    void FlushNow() {
+        while (CurrentState == State::Disconnecting) {
+            FinishDisconnect();
+            if (CurrentState != State::Disconnecting) break;
+            if (Io.stopped()) Io.restart();
+            Io.run_one_until(FlushDeadline);
+        }
+    }
 };
 
 RealtimePeer::RealtimePeer(RealtimeListener& listener, RealtimeProtocol protocol)
     : mImpl(std::make_unique<Impl>(listener, protocol)) {}
 
-RealtimePeer::~RealtimePeer() { mImpl->Close(); }
+RealtimePeer::~RealtimePeer() {
+    mImpl->FlushNow();
+    mImpl->Close();
+}
 
 void RealtimePeer::RequireTls(std::string caFile) {
     auto context = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
@@ -298,6 +343,7 @@ bool RealtimePeer::OpCustom(std::uint8_t code, const RealtimeParameters& paramet
 void RealtimePeer::Service() {
     Impl& s = *mImpl;
     s.Poll();
+    s.FinishDisconnect();
     // Callbacks may send, connect or disconnect: raise what is pending now, one at a time.
     while (!s.Events.empty()) {
         Pending next = std::move(s.Events.front());
@@ -320,11 +366,21 @@ void RealtimePeer::SendAcksOnly() {
     }
     // Arrivals wait in the queue for the next Service.
     s.Poll();
+    s.FinishDisconnect();
 }
 
 void RealtimePeer::Disconnect() {
     Impl& s = *mImpl;
-    if (s.CurrentState == State::Disconnected) return;
+    if (s.CurrentState == State::Disconnected || s.CurrentState == State::Disconnecting) return;
+    if (s.CurrentState == State::Connected && !s.Flushed()) {
+        // What was queued before the close still goes (a quit must reach the server); nothing new is taken.
+        s.CurrentState = State::Disconnecting;
+        s.SentEnd = false;
+        s.FlushDeadline = std::chrono::steady_clock::now() + kCloseFlushLimit;
+        s.Poll();
+        s.FinishDisconnect();
+        return;
+    }
     s.Close();
     s.Events.emplace_back(RealtimeStatus::Disconnect);
 }

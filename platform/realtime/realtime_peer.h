@@ -34,7 +34,10 @@ public:
     void Service();
     // Sends an acknowledgement and flushes, raising no callback (the pause thread's call).
     void SendAcksOnly();
-    // Closes the link at once; the Disconnect status follows at the next Service.
+    // Closes the link; when frames are still queued they leave first and the server is given its end of the
+    // stream (at most a few hundred ms; the state is Disconnecting until then, and what arrives meanwhile is
+    // dropped). The Disconnect status follows at a Service after the close. A peer destroyed while closing
+    // waits that out first.
     void Disconnect();
     State PeerState() const;
     // Frames dropped as malformed since construction.

@@ -32,7 +32,10 @@ void StandingsStore::AddPlayer(const std::string& userId) {
 std::vector<std::string> StandingsStore::Players() {
     const std::lock_guard lock(mMutex);
     std::vector<std::string> players;
-    Statement s(mDb, "SELECT user_id FROM players ORDER BY joined, user_id");
+    // Every account has a rating to rank by; those who have not yet appeared follow in the order they were made.
+    Statement s(mDb,
+                "SELECT user_id FROM (SELECT user_id, joined AS k, 0 AS g FROM players UNION ALL SELECT user_id, "
+                "rowid, 1 FROM accounts WHERE user_id NOT IN (SELECT user_id FROM players)) ORDER BY g, k, user_id");
     while (s.Step()) players.push_back(s.Text(0));
     return players;
 }

@@ -37,7 +37,7 @@ public:
                    double atSeconds);
     // Makes the player part of the standings even before a first result.
     void AddPlayer(const std::string& userId);
-    // Every player of the standings, in the order they first appeared.
+    // Every player of the standings, in the order they first appeared, then every other account.
     std::vector<std::string> Players();
     // Every player's results recorded before `beforeSeconds`.
     std::map<std::string, Tally> Tallies(double beforeSeconds);

@@ -4,6 +4,7 @@
 
 #include "frame/input/korvel_button.h"
 #include "frame/localization/localization.h"
+#include "frame/tools/helper_manager.h"
 #include "frame/log/logger.h"
 #include "frame/panels/message_box_panel.h"
 #include "lobby/lobby_manager.h"
@@ -38,11 +39,7 @@ std::optional<QuendraService::BaseTransactionResponse> Balances(const ResponseRe
 
 } // namespace
 
-std::string PaymentPanel::Grouped(std::int64_t value) {
-    std::string digits = std::to_string(value < 0 ? -value : value);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
-    return (value < 0 ? "-" : "") + digits;
-}
+std::string PaymentPanel::Grouped(std::int64_t value) { return Tools::HelperManager::GroupThousands(value); }
 
 std::vector<QuendraService::OfferData> PaymentPanel::ChipOffers(const PlayerData* player) {
     std::vector<QuendraService::OfferData> offers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/localization/localization.h"
+#include "frame/tools/helper_manager.h"
 #include "frame/panels/gui_panel.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -22,7 +23,7 @@ void IngameShop::BuyOffer(const QuendraService::OfferData& offerData,
     using QuendraService::PriceType;
     WebApiConnection* web = mHub.GetWebConnection();
     const auto user = web && web->PlayerData ? web->PlayerData->UserData : nullptr;
-    const std::string description = Localization::Localize(offerData.Description);
+    const std::string description = Tools::HelperManager::GetOfferName(offerData);
     const int price = offerData.Price.value_or(0);
     // An offer without a price type is paid in chips; one in another currency has no balance here.
     const PriceType type = offerData.PriceType.value_or(PriceType::Chip);

@@ -1,6 +1,7 @@
 #include "match_interface/v2_player_info.h"
 
 #include <algorithm>
+#include <cctype>
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_item_stat_data.h"
 #include "match/v2_eightball_reposition.h"
@@ -53,13 +54,21 @@ void V2PlayerInfo::Initialize(IngameUIManager* ui, bool leftSide) {
 
 std::string V2PlayerInfo::Initials(const std::string& name) {
     std::string out;
+    int initials = 0;
     bool wordStart = true;
-    for (char c : name) {
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-        if (letter && wordStart && out.size() < 2) out += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    for (std::size_t i = 0; i < name.size();) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        // One whole UTF-8 character; any beyond ASCII counts as a letter ("Özil", "Łukasz", Thai names).
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        const bool letter = lead >= 0x80 || std::isalnum(lead);
+        if (letter && wordStart && initials < 2) {
+            out += name.substr(i, length);
+            ++initials;
+        }
         wordStart = !letter;
+        i += length;
     }
-    return out.empty() ? "?" : out;
+    return out.empty() ? "?" : Localization::ToUpper(out);
 }
 
 std::string V2PlayerInfo::ShownName() const {

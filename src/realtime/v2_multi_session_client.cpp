@@ -247,6 +247,8 @@ void V2MultiSessionClient::Leave() {
 void V2MultiSessionClient::ReturnToLobby() {
     // A match that never joined a session (one played on this machine) has nothing to report.
     const bool live = mClientData.has_value();
+    // Said before the link closes, so the opponent hears of a leave rather than of a dropped link.
+    SendQuitRequest();
     Leave();
     if (live) SendDisconnectToBackend(DisconnectType::User);
 }

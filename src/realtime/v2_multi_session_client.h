@@ -104,8 +104,8 @@ public:
     int ReconnectChanceLeft() const { return mReconnectChanceLeft; }
     // Leaves the session for good (the player quit or the match ended).
     void Leave();
-    // The in-match way back to the lobby: leaves the session and reports the player's leaving (User) when it
-    // was a live session.
+    // The in-match way back to the lobby: tells the game server of the quit, leaves the session and reports
+    // the player's leaving (User) when it was a live session.
     void ReturnToLobby();
     // Tells the web service why the live session ended ("user/reportDisconnect"), once per session and only
     // under a valid match id; the reply is not read.

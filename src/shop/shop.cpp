@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/localization/localization.h"
+#include "frame/tools/helper_manager.h"
 #include "frame/log/logger.h"
 #include "frame/panels/message_box_panel.h"
 #include "platform/json/json.h"
@@ -120,7 +121,7 @@ void Shop::BuyOffer(const QuendraService::OfferData& offer, QuendraService::Tran
                     std::function<void(const ResponseResult&, const QuendraService::OfferData&)> callback) {
     const auto user = mWebConnection && mWebConnection->PlayerData ? mWebConnection->PlayerData->UserData : nullptr;
     if (!user) return;
-    const std::string name = L(offer.Description);
+    const std::string name = Tools::HelperManager::GetOfferName(offer);
     const std::int32_t price = offer.Price.value_or(0);
     const PriceType type = offer.PriceType.value_or(PriceType::Chip);
     std::string currency;

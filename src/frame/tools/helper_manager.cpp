@@ -65,6 +65,22 @@ std::string HelperManager::GetItemDescription(const QuendraService::ItemDetailDa
     return text.empty() ? "Error" : text;
 }
 
+std::string HelperManager::GroupThousands(std::int64_t value) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+    return (value < 0 ? "-" : "") + digits;
+}
+
+std::string HelperManager::GetOfferName(const QuendraService::OfferData& offer) {
+    // A chip offer's description is a card heading ("A stack of chips"): it has no amount and does not
+    // read inside a sentence.
+    if (offer.OfferType == QuendraService::ItemOfferType::ChipOffer && offer.OfferRewards &&
+        !offer.OfferRewards->empty() && offer.OfferRewards->front().ChipAmount > 0)
+        return Localization::Format(Localization::Localize("ID_AmountChips"),
+                                    {GroupThousands(offer.OfferRewards->front().ChipAmount)});
+    return Localization::Localize(offer.Description);
+}
+
 std::string HelperManager::GetItemDurationText(const QuendraService::ItemDetailData& line) {
     if (!line.ItemData) return "";
     const auto& type = line.ItemData->ItemType;

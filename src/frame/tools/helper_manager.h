@@ -13,6 +13,7 @@
 #include "records/web/item_data.h"
 #include "records/web/item_detail_data.h"
 #include "records/web/language_setting.h"
+#include "records/web/offer_data.h"
 #include "records/web/platform.h"
 #include "records/web/price_type.h"
 #include "records/web/publisher.h"
@@ -57,6 +58,11 @@ public:
     // A periodic item's whole days, a charged item's charges, a numerable item's count with its
     // description, else "permanent"; empty without an item.
     static std::string GetItemDurationText(const QuendraService::ItemDetailData& line);
+    // "{0:n0}": thousands separated.
+    static std::string GroupThousands(std::int64_t value);
+    // An offer as a purchase box names it mid-sentence: a chip offer by its amount ("4,000 chips"), any
+    // other by its localized description.
+    static std::string GetOfferName(const QuendraService::OfferData& offer);
     // The localized rarity of the line's item ("ID_Common" without one).
     static std::string GetRarityName(const QuendraService::ItemDetailData& line);
     // The localized name of an item class; empty for tickets and anything not sold as a class.

@@ -7,7 +7,6 @@
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_rewards_panel.h"
 #include "platform/engine/game_object.h"
-#include "realtime/v2_multi_session_client.h"
 #include "web/player_data.h"
 #include "records/web/match_data.h"
 #include "web/web_api_connection.h"
@@ -61,7 +60,6 @@ void MatchResultPanel::OnLobbyButtonClicked() {
         if (web->PlayerData && web->PlayerData->MatchData)
             web->LobbyInitStateGameType = web->PlayerData->MatchData->GameType;
     }
-    if (V2MultiSessionClient* session = gm ? gm->Session() : nullptr) session->SendQuitRequest();
     mHub->DirectReturnToLobby();
 }
 

@@ -134,5 +134,17 @@ TEST(ContentHost, ItemPicturesAreTheInventorysOwn) {
     EXPECT_GT(files, 0);
 }
 
+// The chalk reads as a cube (a lit top with its cup, a shaded side), not as a flat square of one colour.
+TEST(ContentHost, TheChalkIsDrawnAsACube) {
+    const TexturePtr chalk = ShopScreens::ItemPicture("BlueChalk")->GetTexture();
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < chalk->Height(); ++y)
+        for (int x = 0; x < chalk->Width(); ++x) {
+            const Color32 c = chalk->GetPixel(x, y);
+            colours.insert(std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a);
+        }
+    EXPECT_EQ(colours.size(), 4u) << "front, top, side and cup";
+}
+
 } // namespace
 } // namespace Quendra

@@ -131,7 +131,9 @@ TEST_F(MatchShopTest, AChipOfferIsBoughtWithGoldAndAnOfferTheWalletCannotPayOpen
     chips.OnOfferItemClicked(chips.OfferDataList[0].OfferId, nullptr);
     IngameMessageBox& box = *hub->MessageBox;
     ASSERT_TRUE(box.IsShown());
-    EXPECT_EQ(box.Current().Text, "Do you want to buy A stack of chips for 20 Gold?\nYou have 20 Gold.");
+    // A chip offer is named by its amount: its card heading does not read inside a sentence.
+    EXPECT_EQ(box.Current().Title, "Buy 4,000 chips for Gold");
+    EXPECT_EQ(box.Current().Text, "Do you want to buy 4,000 chips for 20 Gold?\nYou have 20 Gold.");
     box.Press(1);
     EXPECT_FALSE(hub->BlockerActive()) << "cancel sends nothing and leaves the match usable";
     chips.OnOfferItemClicked(chips.OfferDataList[0].OfferId, nullptr);

@@ -15,6 +15,7 @@
 #include "lobby/top_bar.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/input/scripted_input.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "progression/hi_lo_panel.h"
@@ -246,6 +247,20 @@ TEST_F(ProgressionWindow, AGuestWinsATierRoundByRoundAndSpinsTheLuckySpin) {
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RoundEntry); }));
     Settle();
     Shot("tier-2-rounds.png");
+    // The final round wears a drawn crown, not a character the font may lack.
+    const auto* rounds = dynamic_cast<RoundEntryPanel*>(Lobby()->GetPanel(PanelType::RoundEntry));
+    ASSERT_NE(rounds, nullptr);
+    int crowns = 0;
+    for (const auto& cell : rounds->Cells) {
+        GameObject* crown = cell.ImageCrown.Get();
+        if (!crown || !crown->ActiveInHierarchy()) continue;
+        ++crowns;
+        const UI::Image* picture = crown->GetComponent<UI::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_NE(picture->GetSprite(), nullptr);
+        EXPECT_EQ(crown->GetComponent<UI::Text>(), nullptr);
+    }
+    EXPECT_EQ(crowns, 1) << "one final round";
     EXPECT_EQ(Chips(), chips - 100) << "the Rookie arena's fee";
     Click("RoundPlayButton1"); // skip to round 2
     ASSERT_TRUE(StepUntil([&] { return Gold() < gold; }));

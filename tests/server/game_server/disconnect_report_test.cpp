@@ -8,6 +8,7 @@
 #include "realtime/v2_multi_session_client.h"
 #include "server/game/game_server.h"
 #include "server/service/sqlite_statement.h"
+#include "tests/server/game_server/raw_game_client.h"
 #include "tests/src/web/login/web_client_fixture.h"
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
@@ -103,6 +104,27 @@ TEST_F(DisconnectReportTest, ALiveSessionReportsWhyItEndedOnceAndOnlyUnderAValid
     EXPECT_EQ(Count("SELECT COUNT(*) FROM match_disconnects WHERE match_id = ?1", rematch.ToString()), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM match_disconnects WHERE match_id = ?1", local.ToString()), 0);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM match_disconnects WHERE user_id = ?1", web->PlayerData->UserData->UserId), 2);
+}
+
+// Back to the lobby from a live match: the game server hears of the quit before the link closes, and the
+// opponent is told the player left rather than that the link dropped.
+TEST_F(DisconnectReportTest, LeavingForTheLobbyTellsTheOpponentOfALeaveNotADrop) {
+    const Guid match = Guid::NewGuid();
+    V2MultiSessionClient* session = Session(true, match);
+    TestClient opponent;
+    ASSERT_TRUE(ConnectAndAuthenticate(opponent, server->Port(),
+                                       QuendraService::TokenGenerator::Instance().GenerateSha1("report-token")));
+    SendJoin(opponent, "B", web->PlayerData->UserData->UserId, match);
+    const auto seen = [&](V2ClientRpcCode code) {
+        return StepUntil([&] {
+            opponent.Peer.Service();
+            return opponent.Count(code) > 0;
+        });
+    };
+    ASSERT_TRUE(seen(V2ClientRpcCode::StartGameSession));
+    session->ReturnToLobby();
+    ASSERT_TRUE(seen(V2ClientRpcCode::GetOpponentQuit));
+    EXPECT_EQ(opponent.Count(V2ClientRpcCode::OpponentConnectionProblem), 0);
 }
 
 TEST_F(DisconnectReportTest, AfterTheTutorialTheRoomsLoadingStatesAreReportedWithTheirRecords) {

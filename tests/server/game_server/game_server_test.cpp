@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <boost/asio.hpp>
@@ -141,6 +142,54 @@ TEST_F(GameServerTest, AfterTheResultAPlayerWhoLeavesRefusesTheRematch) {
     ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::PongClient) > 0; }));
     EXPECT_EQ(mA.Count(Rsp::StartRematch), 0);
     EXPECT_EQ(mB.Count(Rsp::StartRematch), 0);
+}
+
+// A leave goes out as the link closes: the quit queued just before the close (or before the peer goes)
+// still reaches the server, and the opponent hears of a leave, not of a dropped link.
+TEST_F(GameServerTest, AQuitQueuedJustBeforeTheCloseReachesTheOpponentAsALeave) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "peer destroyed after the close" : "peer closed");
+        mMatch = Guid::NewGuid();
+        TestClient a;
+        auto b = std::make_unique<TestClient>();
+        Join(a, "A", "B");
+        Join(*b, "B", "A");
+        ASSERT_TRUE(ServiceUntil({&a, b.get()}, [&] { return b->Count(Rsp::StartGameSession) > 0; }));
+        // Behind more than the socket buffers take at once, so the quit is still queued at the close.
+        for (int i = 0; i < 100; ++i) b->Send(Op::PingServer, {{0, std::string(60 * 1024, 'x')}});
+        b->Send(Op::QuitRequest);
+        b->Peer.Disconnect();
+        if (destroyed) b.reset();
+        else
+            EXPECT_TRUE(
+                ServiceUntil({b.get()}, [&] { return b->Peer.PeerState() == RealtimePeer::State::Disconnected; }));
+        ASSERT_TRUE(ServiceUntil({&a}, [&] { return a.Count(Rsp::GetOpponentQuit) > 0; }));
+        EXPECT_EQ(a.Count(Rsp::OpponentConnectionProblem), 0);
+    }
+}
+
+// A server that takes the link but never reads: the close gives up on what cannot leave and still ends, both
+// for a peer that is serviced and for one destroyed while closing.
+TEST(RealtimePeerCloseTest, AServerThatNeverReadsDoesNotHoldTheCloseUp) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const std::string address = "127.0.0.1:" + std::to_string(silent.local_endpoint().port());
+    const RealtimeParameters big{{0, std::string(60 * 1024, 'x')}};
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed while closing" : "serviced while closing");
+        auto c = std::make_unique<TestClient>();
+        ASSERT_TRUE(c->Peer.Connect(address, "QuendraGameServer1"));
+        ASSERT_TRUE(ServiceUntil({c.get()}, [&] { return c->Peer.PeerState() == RealtimePeer::State::Connected; }));
+        // Far more than the socket buffers of both ends hold.
+        for (int i = 0; i < 600; ++i) c->Send(Op::PingServer, big);
+        c->Peer.Service();
+        c->Peer.Disconnect();
+        EXPECT_EQ(c->Peer.PeerState(), RealtimePeer::State::Disconnecting);
+        if (destroyed) continue;
+        EXPECT_FALSE(c->Peer.OpCustom(static_cast<std::uint8_t>(Op::PingServer), {}, true)) << "nothing new is taken";
+        ASSERT_TRUE(ServiceUntil({c.get()}, [&] { return c->Peer.PeerState() == RealtimePeer::State::Disconnected; }));
+        EXPECT_EQ(std::count(c->Statuses.begin(), c->Statuses.end(), RealtimeStatus::Disconnect), 1);
+    }
 }
 
 TEST_F(GameServerTest, AWrongTokenIsRefusedAndTheRightOneAccepted) {

@@ -147,6 +147,23 @@ TEST_F(WebServiceTest, AResultCountsOnceAndOnlyForTheCaller) {
     EXPECT_EQ(chipsOf(token), after);
 }
 
+// The global and the country ranking list every account by its rating, also one that has never looked at a
+// ranking nor played; the asking player's own line is its line of the list.
+TEST_F(WebServiceTest, TheRankingsListEveryAccountNotOnlyThoseWhoLookedAtThem) {
+    const auto [token, userId] = GuestLogin("device-a");
+    const auto [otherToken, otherId] = GuestLogin("device-b");
+    ASSERT_FALSE(token.empty() || otherToken.empty());
+    for (const char* board : {"3", "2"}) {
+        SCOPED_TRACE(board);
+        const auto data =
+            Envelope(service->Post("leaderboard/getleaderboard", board, token))["Data"]["LeaderboardData"];
+        std::set<std::string> listed;
+        for (const auto& line : data["RankingPlayers"]) listed.insert(line["UserId"].get<std::string>());
+        EXPECT_EQ(listed, (std::set<std::string>{userId, otherId}));
+        EXPECT_EQ(data["User"]["UserId"], userId);
+    }
+}
+
 // Every spelling of the route table reaches one operation; the pairs that differ only in letter case
 // or slashes are one operation.
 TEST(RouteTable, SpellingsOfOneOperationMeetAndTheListIsComplete) {

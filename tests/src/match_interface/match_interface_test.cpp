@@ -223,7 +223,14 @@ TEST_F(MatchInterface, TurnTimerWarnsAtAFifthOfItsLengthAndCountsTheLastSecondsO
     EXPECT_EQ(TextOf(left.NameText), "Player 1");
     EXPECT_EQ(TextOf(left.InitialsText), "P1");
     EXPECT_EQ(TextOf(left.LevelText), "1");
-    EXPECT_EQ(V2PlayerInfo::Initials("ada lovelace"), "AL");
+    // Whole characters, not bytes: a name's first letter beyond ASCII is kept and upper-cased.
+    for (const auto& [name, initials] : std::vector<std::pair<std::string, std::string>>{{"ada lovelace", "AL"},
+                                                                                         {"Özil", "Ö"},
+                                                                                         {"émile zola", "ÉZ"},
+                                                                                         {"łukasz öz x", "ŁÖ"},
+                                                                                         {"สมชาย ใจดี", "สใ"},
+                                                                                         {"--", "?"}})
+        EXPECT_EQ(V2PlayerInfo::Initials(name), initials) << name;
 
     // Eight-ball, no rookie, no time item: 23 s, warning below 4.6 s; the first turn has 10 s extra.
     hub->StartTimer(true);
