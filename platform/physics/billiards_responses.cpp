@@ -7,16 +7,10 @@ namespace Quendra {
 
 namespace {
 
-constexpr float kG = PhysicsSettings::kGravity;
-// A slip or speed below this (units/s) counts as none.
-constexpr float kTinySpeed = 1e-5f;
-
-float Inertia(const BallMotion& b) { return 0.4f * b.Mass * b.Radius * b.Radius; }
-
 // Applies an impulse j at offset r from the ball's centre.
 void ApplyImpulse(BallMotion& b, Vector3 j, Vector3 r) {
     b.Velocity += j / b.Mass;
-    b.AngularVelocity += Vector3::Cross(r, j) / Inertia(b);
+    b.AngularVelocity += Vector3::Cross(r, j) / BilliardsResponses::Inertia(b);
 }
 
 Vector3 Tangential(Vector3 v, Vector3 n) { return v - n * Vector3::Dot(v, n); }
@@ -32,53 +26,6 @@ float BilliardsResponses::ClothSpeedGain(const BallMotion& ball, Vector3 normal,
     const Vector3 slip = v + Vector3::Cross(ball.AngularVelocity, normal * -ball.Radius);
     if (slip.Magnitude() <= kTinySpeed || Vector3::Dot(v, slip) >= 0.0f) return 0.0f;
     return mCoefficients.ClothSliding * kG * dt;
-}
-
-void BilliardsResponses::ClothLanding(BallMotion& ball, Vector3 normal, float dt) const {
-    const float vn = Vector3::Dot(ball.Velocity, normal);
-    if (vn >= 0.0f) return;
-    const float bounce = mCoefficients.ClothBounceSpeed * PhysicsSettings::kUnitsPerMetre + 2.0f * kG * dt;
-    const float keep = -vn > bounce ? -mCoefficients.ClothRestitution * vn : 0.0f;
-    ball.Velocity += normal * (keep - vn);
-}
-
-// Cloth for a bed whose normal is exactly up (every flat table): the same arithmetic as the general case
-// with its terms of zero left out, so the result is the same to the bit and costs half.
-void BilliardsResponses::ClothFlat(BallMotion& ball, float dt) const {
-    const float R = ball.Radius;
-    Vector3& v = ball.Velocity;
-    Vector3& w = ball.AngularVelocity;
-    {
-        const float spinDecel = 5.0f * mCoefficients.ClothSpinning * kG / (2.0f * R);
-        const float wn = w.y;
-        const float reduced = std::max(0.0f, std::fabs(wn) - spinDecel * dt);
-        w.y += std::copysign(reduced, wn) - wn;
-    }
-    // The slip of the contact point: v + w x (0, -R, 0) in the cloth's plane.
-    const float sx = v.x + w.z * R, sz = v.z - w.x * R;
-    const float slipSpeed = std::sqrt(sx * sx + sz * sz);
-    float rollTime = dt;
-    if (slipSpeed > kTinySpeed) {
-        const float slipDecel = 3.5f * mCoefficients.ClothSliding * kG;
-        const float needed = slipSpeed / slipDecel;
-        const float t = std::min(dt, needed);
-        const float k = -ball.Mass * mCoefficients.ClothSliding * kG * t / slipSpeed;
-        const float jx = sx * k, jz = sz * k;
-        const float I = Inertia(ball);
-        v.x += jx / ball.Mass;
-        v.z += jz / ball.Mass;
-        w.x -= R * jz / I;
-        w.z += R * jx / I;
-        if (needed >= dt) return;
-        rollTime = dt - t;
-    }
-    const float speed = std::sqrt(v.x * v.x + v.z * v.z);
-    const float slowed = std::max(0.0f, speed - mCoefficients.ClothRolling * kG * rollTime);
-    const float keep = speed > kTinySpeed ? slowed / speed : 0.0f;
-    const float rx = speed > kTinySpeed ? v.x * keep : 0.0f, rz = speed > kTinySpeed ? v.z * keep : 0.0f;
-    v.x = rx;
-    v.z = rz;
-    w = {rz / R, w.y, -(rx / R)};
 }
 
 void BilliardsResponses::ClothTilted(BallMotion& ball, Vector3 normal, float dt) const {

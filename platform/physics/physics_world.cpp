@@ -209,7 +209,7 @@ struct PhysicsWorld::Impl {
         auto operator<=>(const BallPair&) const = default;
     };
     std::vector<BallContact> solveStatics;
-    std::vector<BallPair> solvePairs;
+    std::vector<BallPair> solvePairs; // filled by FindBallContacts, then swapped with lastPairs
     std::vector<int> solveClothOf;
     // Contacts of balls with each other and with the simple static parts of a table (boxes, cylinders and
     // planes of cloth or cushion, and triggers) are found here rather than by Bullet: those parts never move,
@@ -1016,10 +1016,11 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
     }
 
     std::vector<BallContact>& statics = solveStatics;
-    std::vector<BallPair>& pairs = solvePairs;
     statics.clear();
-    pairs.clear();
+    solvePairs.clear();
     FindBallContacts();
+    // FindBallContacts leaves this substep's pairs in lastPairs, for the next substep to look up.
+    const std::vector<BallPair>& pairs = lastPairs;
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = manifolds[i];
         const btCollisionObject* o0 = m->getBody0();
@@ -1311,7 +1312,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
         }
     }
     std::sort(pairs.begin(), pairs.end());
-    lastPairs = pairs;
+    std::swap(pairs, lastPairs);
 }
 
 // Whether a body other than a ball moves (or wants sweeps) in this substep; with byThemselves, only one
