@@ -86,6 +86,8 @@ std::shared_ptr<QuendraService::UserData> LocalPlayer() {
 
 // A live match waits on the other process: its steps take real time, a millisecond each.
 bool gLivePacing = false;
+// The engine time of one frame: a physics step, or a live seat's --frame-rate.
+double gFrameSeconds = PhysicsSettings::kFixedStep;
 
 // A live session that ended without a game over (the rejoin was refused, the link given up).
 bool LiveSessionEnded(const V2MatchView& gm) {
@@ -117,11 +119,12 @@ void AnswerScoreOffer() {
     }
 }
 
-// Steps the engine until the condition holds; false after `limit` steps.
+// Steps the engine, a frame at a time, until the condition holds; false after `limit` physics steps' time.
 template <class Done>
 bool StepUntil(Engine& engine, Done done, int limit) {
-    for (int i = 0; i < limit && !done(); ++i) {
-        engine.Step(PhysicsSettings::kFixedStep);
+    const double end = limit * static_cast<double>(PhysicsSettings::kFixedStep);
+    for (double elapsed = 0.0; elapsed < end && !done(); elapsed += gFrameSeconds) {
+        engine.Step(gFrameSeconds);
         if (!gLivePacing) continue;
         AnswerConnectionProblem();
         AnswerScoreOffer();
@@ -538,6 +541,7 @@ bool AskForRematch(Engine& engine, V2MatchView& gm) {
 // then as many rematches as asked for, each in the same room.
 int PlayLiveGames(Engine& engine, const LocalMatchLauncher::Options& options) {
     gLivePacing = true;
+    if (options.FrameRate > 0) gFrameSeconds = 1.0 / options.FrameRate;
     constexpr int kMaxShots = 400;
     for (int game = 1;; ++game) {
         // The other player may start a while later.
@@ -619,7 +623,8 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             continue;
         }
         if (flag != "--match-type" && flag != "--game-type" && flag != "--seed" && flag != "--challenge-step" &&
-            flag != "--room" && flag != "--seat" && flag != "--game-server" && flag != "--rematches")
+            flag != "--room" && flag != "--seat" && flag != "--game-server" && flag != "--rematches" &&
+            flag != "--frame-rate")
             continue;
         any = true;
         if (i + 1 >= argc) {
@@ -663,6 +668,13 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.Rematches);
             if (ec != std::errc() || end != value.data() + value.size() || options.Rematches < 0) {
                 error = "--rematches needs a count, not '" + std::string(value) + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--frame-rate") {
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), options.FrameRate);
+            if (ec != std::errc() || end != value.data() + value.size() || options.FrameRate < 1 ||
+                options.FrameRate > 1000) {
+                error = "--frame-rate needs frames a second from 1 to 1000, not '" + std::string(value) + "'";
                 return std::nullopt;
             }
         } else if (flag == "--game-server") {

@@ -38,11 +38,14 @@ struct LocalMatchLauncher {
         std::string GameServer = "127.0.0.1:15055";
         // Live: rematches this seat asks for from the result panel, one after each game.
         int Rematches = 0;
+        // Live: the frames a second this seat's engine steps at, as a window drawing at that rate would
+        // (the physics keeps its fixed step); 0 steps one physics step a frame.
+        int FrameRate = 0;
     };
 
     // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match),
     // --ai-vs-ai (a versus-computer match unless another type is given), --challenge-editor and, for a live
-    // match, --room, --seat, --game-server and --rematches. None of them given: no
+    // match, --room, --seat, --game-server, --rematches and --frame-rate. None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     // The match data of the lobby's start of such a match, for the offline local player; against the

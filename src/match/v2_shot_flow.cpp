@@ -217,6 +217,12 @@ Routine V2ShotFlow::RestRoutine() {
     int stillSteps = 0;
     for (;;) {
         co_await Wait::FixedStep();
+        // A ball frozen for a move reads as asleep, and is released awake: rest declared before it lands
+        // would let a shot strike it while it still settles, at whatever step each side strikes.
+        if (IsAnyBallBeingMoved()) {
+            stillSteps = 0;
+            continue;
+        }
         if (CheckBallsResting()) break;
         stillSteps = AreBallsStill() ? stillSteps + 1 : 0;
         if (stillSteps < StillStepsToRest) continue;

@@ -64,6 +64,15 @@ TEST_F(LiveMatchTest, ATableThatDivergedIsHealedByTheShootersTurn) {
     EXPECT_EQ(mServer->SnapshotMismatches(), 1);
 }
 
+// One seat steps its engine at 144 frames a second, the other at 24, as a fast and a busy window would:
+// both play every shot on the fixed physics step (ball in hand and the nine's respots included), and the
+// match ends alike on both sides.
+TEST_F(LiveMatchTest, SeatsAtDifferentFrameRatesEndTheMatchAlike) {
+    GameProcess one(1, "table-rates", mServer->Port(), mFolder, "NineBall", {"--frame-rate", "144"}),
+        two(2, "table-rates", mServer->Port(), mFolder, "NineBall", {"--frame-rate", "24"});
+    ExpectOneResult(one, two, 2 * kMatchSeconds);
+}
+
 // Both ask for a rematch from the result: the second game is played in the same room, broken by the other.
 TEST_F(LiveMatchTest, ARematchBothPlayersAskForIsASecondGameInTheSameRoom) {
     const std::vector<std::string> rematch{"--rematches", "1"};

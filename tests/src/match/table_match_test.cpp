@@ -393,6 +393,9 @@ TEST_F(TableMatch, OwnRunOutDuringBallInHandEndsItAndWaitsForTheServer) {
     EXPECT_FALSE(Rep().IsSyncing());
     ASSERT_TRUE(StepUntil([&] { return Resting(); }));
     EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), relayed), 0.05f);
+    // The table rests once the placed ball has landed and sleeps, not while it is still carried there: a
+    // shot struck at a still-settling ball would meet it at whatever step each side strikes.
+    EXPECT_TRUE(gm->WhiteBall->rigidbody()->IsSleeping());
 }
 
 TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {

@@ -19,6 +19,7 @@
 #include "match_interface/panels/match_rewards_panel.h"
 #include "match_interface/v2_center_message.h"
 #include "match_interface/v2_power_controller.h"
+#include "match_interface/v2_spin_controller.h"
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "platform/engine/game_object.h"
@@ -275,6 +276,47 @@ INSTANTIATE_TEST_SUITE_P(EveryGame, MatchRewardsWindow,
                                            QuendraService::GameType::Snooker, QuendraService::GameType::Carom,
                                            QuendraService::GameType::ThreeCushion),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+// The spin of a shot the opponent prepares, as the other player sees it: the synced spin moves the dot on
+// the small cue ball on the screen, on the first turn watched and again after a turn's reset.
+TEST_F(MatchInterfaceWindow, ASyncedSpinIsDrawnWhereItsDotStands) {
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    V2SpinController& spin = *ui->SpinController;
+    const Rect ball = RectOf(spin.SmallCircle.Get());
+    const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_watched_spin.png";
+    for (int turn = 0; turn < 2; ++turn) {
+        ui->HitPanel.SetInteraction(false);
+        ui->ApplySpinPosSync({0.478f, 0.478f});
+        Step(90);
+        std::remove(path.c_str());
+        match->GetWindow().Renderer().RequestFrameCapture(path);
+        Step(2);
+        auto shot = Texture::FromFile(path);
+        ASSERT_TRUE(shot) << shot.Error();
+        // The red dot's drawn centre, against the ball's.
+        double sx = 0, sy = 0;
+        int red = 0;
+        // Inside the disc the ball is white or, for a watcher, grey; the dot red or dark grey.
+        const float inner = 0.45f * ball.width;
+        for (int y = static_cast<int>(ball.YMin()); y < static_cast<int>(ball.YMax()); ++y)
+            for (int x = static_cast<int>(ball.XMin()); x < static_cast<int>(ball.XMax()); ++x) {
+                const float dx = static_cast<float>(x) - ball.Center().x, dy = static_cast<float>(y) - ball.Center().y;
+                if (dx * dx + dy * dy > inner * inner) continue;
+                if (shot.Value()->GetPixel(x, y).g < 100) sx += x, sy += y, ++red;
+            }
+        ASSERT_GT(red, 20) << "turn " << turn << ": no dot on the small ball";
+        const Vector2 drawn{static_cast<float>(sx / red - ball.Center().x),
+                            static_cast<float>(sy / red - ball.Center().y)};
+        // The synced spin sits up and to the right, where the laid-out dot stands on the screen.
+        const Vector2 placed = RectOf(spin.SmallDot.Get()).Center() - ball.Center();
+        EXPECT_GT(placed.x, 0.2f * ball.width) << "turn " << turn;
+        EXPECT_GT(placed.y, 0.2f * ball.width) << "turn " << turn;
+        EXPECT_NEAR(drawn.x, placed.x, 2.0f) << "turn " << turn;
+        EXPECT_NEAR(drawn.y, placed.y, 2.0f) << "turn " << turn;
+        ui->HitPanel.ResetForTurn();
+        Step(10);
+    }
+}
 
 } // namespace
 } // namespace Quendra
