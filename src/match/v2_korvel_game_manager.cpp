@@ -1,4 +1,5 @@
 #include "match/v2_instantiator.h"
+#include "match/synchronized_orbiter.h"
 #include "realtime/v2_multi_session_client.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_camera_manager.h"
@@ -113,6 +114,8 @@ V2CueBall* V2KorvelGameManager::CueBall() const { return WhiteBall.Get(); }
 V2EightballReposition* V2KorvelGameManager::PoolReposition() const { return EightballRep.Get(); }
 V2Cue* V2KorvelGameManager::CueStick() const { return Cue.Get(); }
 V2CameraManager* V2KorvelGameManager::Cameras() const { return GameCameraManager.Get(); }
+SynchronizedOrbiter* V2KorvelGameManager::CueOrbiter() const { return CueCamera.Get(); }
+V2Instantiator* V2KorvelGameManager::TableBuilder() const { return TableInstantiator.Get(); }
 WebApiConnection* V2KorvelGameManager::Web() const { return WebConnection.Get(); }
 SettingsManager* V2KorvelGameManager::Settings() const { return GameSettingsManager.Get(); }
 V2MultiSessionClient* V2KorvelGameManager::Session() const { return ClientConnection.Get(); }

@@ -91,7 +91,7 @@ public:
     Ref<SynchronizedOrbiter> CueCamera;
     // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
     Ref<V2Cue> Cue;
-    Transform* CueHelp() const;
+    Transform* CueHelp() const override;
     void SetCueHelp(Transform* marker);
     // The target colliders of the computer and the auto aim per game type, and the pick-up collider of a
     // practice ball (set by the scene builder).
@@ -146,6 +146,7 @@ public:
     // The match kind's own controls on the table (practice, challenge), or null.
     V2MatchMode* MatchMode() const override;
     GameObject* Table() const override;
+    V2Instantiator* TableBuilder() const override;
     // When the match began (none before its start).
     std::optional<std::chrono::system_clock::time_point> MatchStartTime() const { return mMatchStartTime; }
     void SetMatchStartTime(std::chrono::system_clock::time_point at) { mMatchStartTime = at; }
@@ -165,6 +166,7 @@ public:
     V2StateManager* States() const override { return GameStateManager.get(); }
     V2Cue* CueStick() const override;
     V2CameraManager* Cameras() const override;
+    SynchronizedOrbiter* CueOrbiter() const override;
     Ref<Quendra::IngameUIManager> Interface() const override { return IngameUIManager; }
     WebApiConnection* Web() const override;
     SettingsManager* Settings() const override;
@@ -244,7 +246,7 @@ public:
     // Strikes the cue ball with a shot of this client, the opponent or the computer.
     void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) override;
     // This client's cue pose, mirrored to the game server (not against the computer or in hot-seat).
-    void SendCueSync(const QuendraNetwork::CueSyncData& pose);
+    void SendCueSync(const QuendraNetwork::CueSyncData& pose) override;
     // The opponent's (or the computer's) cue pose; ignored on this client's or the hot-seat partner's turn.
     void ApplyCueSync(const QuendraNetwork::CueSyncData& pose) override;
     // True when the body of every ball sleeps.
@@ -276,8 +278,8 @@ public:
     void StartSnookerReposition() override;
     // Drops the cue ball at the position: a snapshot follows once it rests.
     void ApplyEndReposition(Vector3 position, std::function<void()> callback = {}) override;
-    void EndReposition(Vector3 position, std::function<void()> callback = {});
-    void SendRepositionSync(Vector3 position);
+    void EndReposition(Vector3 position, std::function<void()> callback = {}) override;
+    void SendRepositionSync(Vector3 position) override;
     void ApplyStartReposition();
     void ApplyRepositionSync(Vector3 position);
     // The opponent's placement and shot in one message: the shot follows 3000 physics steps later.
