@@ -81,14 +81,15 @@ class V2KorvelGameManager : public V2MatchView, public V2MatchCommands, public V
 public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
-    Ref<V2MultiSessionClient> ClientConnection;
+    // The live session (set by the scene builder; none in a scene without one), read through Session().
+    void SetSession(V2MultiSessionClient* session);
     // The in-match interface; the match itself reaches it only through UI().
     Ref<Quendra::IngameUIManager> IngameUIManager;
     // The room's graphics switches (handed over with the room scene), or null.
     Quendra::GraphicOptionManager* GraphicOptions() const;
     // The match cameras and the aim rig's render-scale copy.
     Ref<V2CameraManager> GameCameraManager;
-    Ref<SynchronizedOrbiter> CueCamera;
+    void SetCueOrbiter(SynchronizedOrbiter* orbiter);
     // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
     Ref<V2Cue> Cue;
     Transform* CueHelp() const override;
@@ -105,10 +106,8 @@ public:
     Ref<V2CueBall> WhiteBall, YellowBall;
     Ref<V2EightballReposition> EightballRep;
     Ref<WebApiConnection> WebConnection;
-    // Found on creation: the web connection's settings.
-    Ref<SettingsManager> GameSettingsManager;
-    // The developer harness of the match, when a developer set-up made one.
-    Ref<KorvelBehaviour> TestClient;
+    // Found on creation (the web connection's), or set by a scene without one; read through Settings().
+    void SetSettings(SettingsManager* settings);
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
     std::shared_ptr<V2IGameRules> GameRules;
@@ -350,6 +349,11 @@ private:
     bool mCueEnabled = false;
     Ref<KorvelBehaviour> mAgent;
     Ref<Transform> mCueHelp;
+    Ref<V2MultiSessionClient> mSession;
+    Ref<SynchronizedOrbiter> mCueOrbiter;
+    Ref<SettingsManager> mSettings;
+    // The developer harness of the match, when a developer set-up made one.
+    Ref<KorvelBehaviour> mDeveloperHarness;
     Ref<Quendra::GraphicOptionManager> mGraphicOptions;
     ColliderTemplates mColliders;
     const ObjectTemplate* mActiveAIColliderPrefab = nullptr;

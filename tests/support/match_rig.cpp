@@ -1,6 +1,5 @@
 #include "tests/support/match_rig.h"
 
-#include "frame/settings/settings_manager.h"
 #include "match/i_item_charge_counter.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_korvel_game_manager.h"
@@ -33,9 +32,7 @@ void V2MatchRig::SetRules(V2MatchView& match, std::shared_ptr<V2IGameRules> rule
 void V2MatchRig::SetWeb(V2MatchView& match, WebApiConnection* web) {
     Hub(match).WebConnection = Ref<WebApiConnection>(web);
 }
-void V2MatchRig::SetSettings(V2MatchView& match, SettingsManager* settings) {
-    Hub(match).GameSettingsManager = Ref<SettingsManager>(settings);
-}
+void V2MatchRig::SetSettings(V2MatchView& match, SettingsManager* settings) { Hub(match).SetSettings(settings); }
 void V2MatchRig::SetItemCharges(V2MatchView& match, std::shared_ptr<IItemChargeCounter> counter) {
     Hub(match).RechargeManager = std::move(counter);
 }
