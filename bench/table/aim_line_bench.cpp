@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 #include "content/tables/table_layouts.h"
 #include "content/tables/table_scene_builder.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
@@ -24,11 +25,11 @@ void AimLinePassWith16Balls(benchmark::State& state) {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep, 8, 1.0f}};
     EngineScope current{engine};
     PhysicsScene physics{engine};
-    auto* gm = GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
+    V2MatchView* gm = &V2MatchRig::Add(*GameObject::Create("V2KorvelGameManager"));
     const TableLayout layout = TableLayouts::EightBall();
-    gm->SetGameType(layout.Game);
+    V2MatchRig::SetGameType(*gm, layout.Game);
     GameObject* table = TableSceneBuilder::Build(layout);
-    gm->SetKind(V2MatchKind::Practice);
+    V2MatchRig::SetKind(*gm, V2MatchKind::Practice);
 
     auto* marker = GameObject::Create("Marker")->AddComponent<SynchronizedCollisionMarker>();
     marker->SimulatedMarker = Ref<Transform>(GameObject::Create("SimulatedMarker")->GetTransform());
@@ -39,9 +40,9 @@ void AimLinePassWith16Balls(benchmark::State& state) {
     GameObject* cueObject = GameObject::Create("SimulatedCue");
     cueObject->SetActive(false);
     auto* cue = cueObject->AddComponent<V2Cue>();
-    cue->GameManager = Ref<V2KorvelGameManager>(gm);
+    cue->GameManager = Ref<V2MatchView>(gm);
     auto* aim = cueObject->AddComponent<V2AimHelper>();
-    aim->GameManager = Ref<V2KorvelGameManager>(gm);
+    aim->GameManager = Ref<V2MatchView>(gm);
     aim->Marker = Ref<SynchronizedCollisionMarker>(marker);
     aim->AimLine = Ref<SynchronizedAimLine>(aimLine);
     cueObject->SetActive(true);

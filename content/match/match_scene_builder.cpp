@@ -481,7 +481,7 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     focusObject->AddComponent<TargetBallFocusCam>()->CueCamera = Ref<Transform>(renderedObject->GetTransform());
     cameras->TargetBallFocusCamera = Ref<Camera>(focusCamera);
     gm.GameCameraManager = Ref<V2CameraManager>(cameras);
-    gm.CueCamera = Ref<SynchronizedOrbiter>(cueCamera);
+    gm.SetCueOrbiter(cueCamera);
 }
 
 // The aim line on the cue: the ghost ball (a see-through ball with a red sign for a ball that may not be
@@ -642,7 +642,7 @@ GameObject* MatchSceneBuilder::Build() {
     gmObject->SetActive(false);
     auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
     gm->TableInstantiator = Ref<V2Instantiator>(instantiator);
-    gm->ClientConnection = Ref<V2MultiSessionClient>(session);
+    gm->SetSession(session);
     gm->IngameUIManager = Ref<IngameUIManager>(ui);
     gm->SetItemChargeCounterMaker(&IngameRechargeManager::Make);
     gm->GameAudioManager = Ref<IngameAudioManager>(audio);

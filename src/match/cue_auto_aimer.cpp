@@ -4,7 +4,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_i_game_rules.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -49,9 +49,9 @@ void CueAutoAimer::Initialize() {
     mIsInitialized = true;
     CueStick = Ref<V2Cue>(GetComponent<V2Cue>());
     V2Cue* cue = CueStick.Get();
-    mGameManager = cue ? cue->GameManager : Ref<V2KorvelGameManager>();
+    mGameManager = cue ? cue->GameManager : Ref<V2MatchView>();
     CueBall = Ref<V2CueBall>(cue ? cue->TheCueBall() : nullptr);
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm || !mAIColliders.empty()) return;
     GameObject* colliders = gm->ActiveAIColliders();
     if (!colliders) {
@@ -63,13 +63,14 @@ void CueAutoAimer::Initialize() {
 }
 
 bool CueAutoAimer::CanApplyAutoAim() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    if (!gm || !gm->GamePlayerManager) return false;
-    if (!gm->GamePlayerManager->IsItMyTurn() && !gm->GamePlayerManager->IsItHotseatsTurn()) return false;
+    const V2MatchView* gm = mGameManager.Get();
+    const V2PlayerManager* players = gm ? gm->Players() : nullptr;
+    if (!players) return false;
+    if (!players->IsItMyTurn() && !players->IsItHotseatsTurn()) return false;
     const GameType game = gm->TheGameType;
     if (game != GameType::EightBall && game != GameType::NineBall && game != GameType::Snooker) return false;
-    if (gm->Is(V2MatchKind::Practice) || !gm->GameRules) return false;
-    if (!gm->GameRules->IsBreakShot()) return true;
+    if (gm->Is(V2MatchKind::Practice) || !gm->Rules()) return false;
+    if (!gm->Rules()->IsBreakShot()) return true;
     // The tutorial's first shot is aimed once the tutorial's own mode exists; challenges aim the break.
     return gm->Is(V2MatchKind::SoloChallenge);
 }
@@ -137,7 +138,7 @@ void CueAutoAimer::CheckAutoAim() {
     if (!mIsInitialized) Initialize();
     if (!CueBall) CueBall = Ref<V2CueBall>(CueStick ? CueStick->TheCueBall() : nullptr);
     if (!CanApplyAutoAim() || !CueBall) return;
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     std::vector<GameObject*> candidates;
     for (const Ref<GameObject>& ball : gm->Balls()) {
         const V2Ball* script = ball ? ball->GetComponent<V2Ball>() : nullptr;

@@ -10,7 +10,7 @@ class GameObject;
 class Transform;
 class V2Cue;
 class V2CueBall;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // A ball and the pocket it can go into, with the cut it takes.
 struct AutoAimTarget {
@@ -52,7 +52,7 @@ private:
     void GenerateShotCueRotation(GameObject* target);
     void RotateCueToTarget(GameObject* target);
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     std::vector<Ref<Transform>> mAIColliders;
     bool mIsInitialized = false;
 };

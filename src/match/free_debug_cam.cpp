@@ -7,7 +7,7 @@
 #include "frame/log/logger.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/ingame_ui_base.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -23,7 +23,7 @@ void FreeDebugCam::Start() {
     GameObject* canvas = GameObject::Find("ClientCanvas");
     mUi = Ref<IngameUIBase>(canvas ? canvas->GetComponent<IngameUIBase>() : nullptr);
     GameObject* manager = GameObject::Find("V2KorvelGameManager");
-    mGm = Ref<V2KorvelGameManager>(manager ? manager->GetComponent<V2KorvelGameManager>() : nullptr);
+    mGm = Ref<V2MatchView>(manager ? manager->GetComponent<V2MatchView>() : nullptr);
     if (!mUi && mGm) mUi = mGm->UI();
     const Vector3 e = transform()->EulerAngles();
     mX = e.y;
@@ -35,11 +35,11 @@ void FreeDebugCam::Message(const std::string& text, float seconds) {
 }
 
 void FreeDebugCam::NextTable() {
-    V2KorvelGameManager* gm = mGm.Get();
-    V2Instantiator* tables = gm ? gm->TableInstantiator.Get() : nullptr;
+    V2MatchView* gm = mGm.Get();
+    V2Instantiator* tables = gm ? gm->TableBuilder() : nullptr;
     if (!tables) return;
     tables->DestroyCurrentTable();
-    if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->ClearCameras();
+    if (V2CameraManager* cameras = gm->Cameras()) cameras->ClearCameras();
     if (mTableCounter <= 3) tables->InstantiateTable(static_cast<QuendraService::GameType>(mTableCounter));
     mTableCounter = (mTableCounter + 1) % 5;
 }
@@ -54,8 +54,8 @@ void FreeDebugCam::Update() {
             Message("ScreenShotQuality: " + std::to_string(mScale), 4);
         }
     if (Input::GetKeyDown(KeyCode::Comma)) NextTable();
-    const V2KorvelGameManager* gm = mGm.Get();
-    const V2CameraManager* cameras = gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = mGm.Get();
+    const V2CameraManager* cameras = gm ? gm->Cameras() : nullptr;
     if (Input::GetMouseButton(0) && cameras && cameras->CursorLock) {
         Cursor::SetLockMode(CursorLockMode::Locked);
         Cursor::SetVisible(false);

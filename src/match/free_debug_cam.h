@@ -5,7 +5,7 @@
 namespace Quendra {
 
 class IngameUIBase;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // The developer's free camera of a match: the mouse turns it (while the camera manager lets drags through),
 // the movement axes fly it, F and G widen and narrow the view, 1 to 4 choose the screenshot scale and P
@@ -26,7 +26,7 @@ private:
     void NextTable();
 
     Ref<IngameUIBase> mUi;
-    Ref<V2KorvelGameManager> mGm;
+    Ref<V2MatchView> mGm;
     int mScale = 1;
     int mTableCounter = 0;
     float mX = 0.0f, mY = 0.0f;

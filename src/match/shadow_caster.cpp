@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -14,8 +14,8 @@ namespace Quendra {
 void ShadowCaster::Start() {
     if (!Shadow) return;
     GameObject* managerObject = GameObject::Find("V2KorvelGameManager");
-    const auto* gm = managerObject ? managerObject->GetComponent<V2KorvelGameManager>() : nullptr;
-    V2Instantiator* instantiator = gm ? gm->TableInstantiator.Get() : nullptr;
+    const auto* gm = managerObject ? managerObject->GetComponent<V2MatchView>() : nullptr;
+    V2Instantiator* instantiator = gm ? gm->TableBuilder() : nullptr;
     if (!instantiator) return;
     mInstantiator = Ref<V2Instantiator>(instantiator);
     mInitializedToken =

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/ingame_ui_base.h"
 #include "platform/core/mathf.h"
@@ -58,12 +59,10 @@ Vector3 ClearSpotNear(Vector3 start, float radius, const std::function<bool(Vect
 }
 } // namespace
 
-void V2BallInHand::InitReferences(V2KorvelGameManager* gameManager) {
-    mGameManager = Ref<V2KorvelGameManager>(gameManager);
-}
+void V2BallInHand::InitReferences(V2MatchView* gameManager) { mGameManager = Ref<V2MatchView>(gameManager); }
 
 float V2BallInHand::MarkerRenderScale() const {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     return gm ? gm->RenderScaleMultiplier() : 1.0f;
 }
 
@@ -100,7 +99,7 @@ void V2BallInHand::SetMarkerColour(Color colour) {
 void V2BallInHand::ShowMarkerFree(bool free) { SetMarkerColour(free ? mDefaultRepBallColor : Color::Red()); }
 
 bool V2BallInHand::ShowBlocked(Vector3 at) {
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     const bool blocked = Taken(at, MarkerRadius()) || !gm || !gm->AreBallsResting;
     ShowMarkerFree(!blocked);
     return blocked;
@@ -113,8 +112,8 @@ void V2BallInHand::Begin(std::optional<Vector3> start, const std::function<bool(
     mIsActive = true;
     ShowMarker(true);
     ShowHand(false);
-    if (V2KorvelGameManager* gm = mGameManager.Get()) {
-        if (V2CameraManager* cameras = gm->GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
+    if (V2MatchView* gm = mGameManager.Get()) {
+        if (V2CameraManager* cameras = gm->Cameras()) cameras->SwitchState(V2CamManagerState::Reposition);
         if (IngameUIBase* ui = gm->UI()) ui->SetEnableMouseAim(false);
     }
 }
@@ -132,7 +131,7 @@ bool V2BallInHand::ScreenToTable(Vector2 screen, float height, Vector3& out) con
 
 void V2BallInHand::Update() {
     if (!CrossPlatformInput::IsGameplayInputEnabled()) return;
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     IngameUIBase* ui = gm ? gm->UI() : nullptr;
     if (mIsActive && ui && ui->RepositionActive && TakesPointer(*ui)) {
         TrackInput(*gm);
@@ -142,7 +141,7 @@ void V2BallInHand::Update() {
     }
     if (!mIsSyncing || !gm) return;
     // Against the computer on its turn the agent moves the marker itself.
-    if (gm->Is(V2MatchKind::VersusAI) && gm->GamePlayerManager && !gm->GamePlayerManager->IsItMyTurn()) return;
+    if (gm->Is(V2MatchKind::VersusAI) && gm->Players() && !gm->Players()->IsItMyTurn()) return;
     if (Transform* marker = SimulatedRepositionMarker.Get())
         marker->SetPosition(Vector3::Lerp(marker->Position(), mRepositionSync, Time::DeltaTime() * SyncLerpSpeed));
 }
@@ -159,14 +158,14 @@ bool V2BallInHand::Track(Vector3 point, bool release) {
 
 void V2BallInHand::EndReposition() {
     OnEndReposition();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
     // The cue ball goes down at the spot: mouse aim back on, the aim camera once it stands, the centre
     // message hidden.
     const Vector3 spot = SimulatedRepositionMarker ? SimulatedRepositionMarker->Position() : Vector3{};
     IngameUIBase* ui = gm->UI();
     if (ui) ui->SetEnableMouseAim(true);
-    gm->EndReposition(spot, [cameras = gm->GameCameraManager] {
+    gm->Turns().EndReposition(spot, [cameras = Ref<V2CameraManager>(gm->Cameras())] {
         if (V2CameraManager* c = cameras.Get()) c->SwitchState(V2CamManagerState::Aim);
     });
     if (ui) ui->HideInfoMessage();
@@ -174,7 +173,7 @@ void V2BallInHand::EndReposition() {
 
 void V2BallInHand::DisableReposition() {
     OnEndReposition();
-    if (V2KorvelGameManager* gm = mGameManager.Get())
+    if (V2MatchView* gm = mGameManager.Get())
         if (IngameUIBase* ui = gm->UI()) ui->HideInfoMessage();
 }
 
@@ -205,11 +204,11 @@ void V2BallInHand::StopRepositionSync() {
 
 void V2BallInHand::SendRepositionSync() {
     const Transform* marker = SimulatedRepositionMarker.Get();
-    V2KorvelGameManager* gm = mGameManager.Get();
+    V2MatchView* gm = mGameManager.Get();
     if (!mIsActive || !marker || !gm) return;
     const Vector3 position = marker->Position();
     if (position == mLastSentRepositionSync) return;
-    gm->SendRepositionSync(position);
+    gm->Turns().SendRepositionSync(position);
     mLastSentRepositionSync = position;
 }
 

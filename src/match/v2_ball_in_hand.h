@@ -13,7 +13,7 @@ class Camera;
 class IngameUIBase;
 class Renderer;
 class Transform;
-class V2KorvelGameManager;
+class V2MatchView;
 
 // Ball in hand on a table: the player on this device drags a marker kept inside the area the table's
 // geometry allows, the marker shows whether the cue ball may go down there, and a release on a free,
@@ -36,7 +36,7 @@ public:
     // Whether a release at the marker would drop the cue ball (the table's geometry decides).
     bool CanDrop = false;
 
-    void InitReferences(V2KorvelGameManager* gameManager);
+    void InitReferences(V2MatchView* gameManager);
     // A player on this device is placing the cue ball.
     bool IsActive() const { return mIsActive; }
     bool IsSyncing() const { return mIsSyncing; }
@@ -71,7 +71,7 @@ protected:
     // Hides the area drawn for the ball in hand that ends.
     virtual void HideArea() = 0;
     // One frame of this device's player placing: reads the table's pointer and tracks it.
-    virtual void TrackInput(V2KorvelGameManager& gameManager) = 0;
+    virtual void TrackInput(V2MatchView& gameManager) = 0;
     // Whether this frame's pointer is the table's and not a HUD control's.
     virtual bool TakesPointer(IngameUIBase&) const { return true; }
     // The render scale the rendered marker follows the simulated one at.
@@ -86,7 +86,7 @@ protected:
     // Where a screen point meets the horizontal plane at `height` (render world), if it does.
     bool ScreenToTable(Vector2 screen, float height, Vector3& out) const;
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Vector3 mRepositionSync;
     Vector3 mLastSentRepositionSync;
     Color mDefaultRepBallColor = Color::White();

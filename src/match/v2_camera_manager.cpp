@@ -4,7 +4,7 @@
 #include <string>
 #include "frame/localization/localization.h"
 #include "frame/log/logger.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "match/i_tutorial_hints.h"
 #include "match/ingame_ui_base.h"
@@ -30,12 +30,12 @@ std::string TypeText(V2CameraType type) { return std::to_string(static_cast<int>
 } // namespace
 
 void V2CameraManager::Initialize() {
-    V2KorvelGameManager* gm = KorvelGameManager.Get();
+    V2MatchView* gm = KorvelGameManager.Get();
     if (!gm) {
         Logger::LogError("V2CameraManager.Initialize: no game manager");
         return;
     }
-    if (SynchronizedOrbiter* cue = gm->CueCamera.Get()) {
+    if (SynchronizedOrbiter* cue = gm->CueOrbiter()) {
         cue->Initialize(gm);
         mCueCamera = cue->RenderedCamera;
         mCueCameraOrbiter = cue->SimulatedCamera;
@@ -225,7 +225,7 @@ void V2CameraManager::ChangeToSpectateCamera(bool showMessage) {
 
 void V2CameraManager::ShowCameraMessage(const std::string& message) {
     // The interface may come up after the cameras.
-    V2KorvelGameManager* gm = KorvelGameManager.Get();
+    V2MatchView* gm = KorvelGameManager.Get();
     if (IMatchMessages* ui = gm ? gm->UI() : nullptr) ui->SetInfoMessageNoWait("", message, 4.0f, false);
 }
 
@@ -306,13 +306,13 @@ bool V2CameraManager::DragAllowed() const {
     const bool pointer = Input::GetMouseButton(0) || Input::GetMouseButton(1) || Input::GetMouseButtonDown(0) ||
                          Input::GetMouseButtonDown(1) || Input::TouchCount() > 0;
     if (!pointer) return false;
-    const V2KorvelGameManager* gm = KorvelGameManager.Get();
-    if (gm && gm->Is(V2MatchKind::VersusAI)) return gm->GamePlayerManager && gm->GamePlayerManager->IsItMyTurn();
+    const V2MatchView* gm = KorvelGameManager.Get();
+    if (gm && gm->Is(V2MatchKind::VersusAI)) return gm->IsMyTurn();
     return true;
 }
 
 void V2CameraManager::SetInterfaceFaded(bool faded) {
-    V2KorvelGameManager* gm = KorvelGameManager.Get();
+    V2MatchView* gm = KorvelGameManager.Get();
     IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     if (!ui) return;
     ui->StateTopBarAlphaAnimation(faded);
@@ -321,7 +321,7 @@ void V2CameraManager::SetInterfaceFaded(bool faded) {
 
 void V2CameraManager::Update() {
     V2MouseOrbiter* rig = mCueCameraOrbiter.Get();
-    const V2KorvelGameManager* gm = KorvelGameManager.Get();
+    const V2MatchView* gm = KorvelGameManager.Get();
     const IngameUIBase* ui = gm ? gm->UI() : nullptr;
     if (const ITutorialHints* hints = ui ? ui->TutorialHints : nullptr; hints && hints->IsCameraTutorialPlaying()) {
         // The guided match's demonstration turns the rig with the pointer free.

@@ -16,7 +16,7 @@ namespace Quendra {
 
 class Camera;
 class Transform;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2MouseOrbiter;
 class V2RoomWanderer;
 class TargetBallFocusCam;
@@ -28,7 +28,7 @@ class TargetBallFocusCam;
 class V2CameraManager : public KorvelBehaviour, public ICurrentCamera {
 public:
     // Scene references.
-    Ref<V2KorvelGameManager> KorvelGameManager;
+    Ref<V2MatchView> KorvelGameManager;
     Ref<Camera> TargetBallFocusCamera;
     Ref<Camera> TestClientFreeCam;
     // Raised whenever the aim camera type is set.

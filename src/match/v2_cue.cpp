@@ -6,7 +6,8 @@
 #include "frame/log/log_level.h"
 #include "frame/log/logger.h"
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match/i_tutorial_hints.h"
 #include "match/ingame_ui_base.h"
@@ -44,12 +45,12 @@ V2CueBall* V2Cue::TheCueBall() const { return mCueBall.Get(); }
 V2AimHelper* V2Cue::AimHelper() const { return mAimHelper.Get(); }
 
 V2CameraManager* V2Cue::Cameras() const {
-    const V2KorvelGameManager* gm = GameManager.Get();
-    return gm ? gm->GameCameraManager.Get() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    return gm ? gm->Cameras() : nullptr;
 }
 
 float V2Cue::RenderScale() const {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     return gm ? gm->RenderScaleMultiplier() : 1.0f;
 }
 
@@ -66,12 +67,12 @@ float V2Cue::ClampAngle(float angle, float min, float max) { return V2MouseOrbit
 
 void V2Cue::Awake() {
     mCueOrbiter = Ref<V2MouseOrbiter>(GetComponent<V2MouseOrbiter>());
-    V2KorvelGameManager* gm = GameManager.Get();
+    V2MatchView* gm = GameManager.Get();
     if (gm) {
         mCueHelp = Ref<Transform>(gm->CueHelp());
         mRenderScaleToken = gm->RenderScaleUpdated.Add(this, [this, self = Ref<V2Cue>(this)](float) {
             if (!self) return;
-            const V2KorvelGameManager* manager = GameManager.Get();
+            const V2MatchView* manager = GameManager.Get();
             // The marker lives on the rendered table.
             if (Transform* help = mCueHelp.Get(); help && manager)
                 help->SetLocalScale(help->LocalScale() * manager->RenderScaleMultiplier());
@@ -86,8 +87,7 @@ void V2Cue::Awake() {
 }
 
 void V2Cue::OnDestroy() {
-    if (V2KorvelGameManager* gm = GameManager.Get(); gm && mRenderScaleToken)
-        gm->RenderScaleUpdated.Remove(mRenderScaleToken);
+    if (V2MatchView* gm = GameManager.Get(); gm && mRenderScaleToken) gm->RenderScaleUpdated.Remove(mRenderScaleToken);
     mRenderScaleToken = 0;
 }
 
@@ -103,8 +103,8 @@ void V2Cue::Start() {
     mRotation = Quaternion::Identity();
     mPosition = {};
     mLerpSpeed = 7.0f;
-    if (const V2KorvelGameManager* gm = GameManager.Get()) {
-        if (const SettingsManager* settings = gm->GameSettingsManager.Get()) {
+    if (const V2MatchView* gm = GameManager.Get()) {
+        if (const SettingsManager* settings = gm->Settings()) {
             mTopCameraSpeed = 30.0f * settings->CameraSensitivityMultiplier();
             mTopCameraPreciseAimMultiplier = settings->AimSensitivityMultiplier();
         }
@@ -149,7 +149,7 @@ void V2Cue::DisableCue() {
     if (V2MouseOrbiter* rig = mCueOrbiter.Get()) rig->SetEnabled(false);
     mCueSyncData.reset();
     mEnableSync = false;
-    if (V2KorvelGameManager* gm = GameManager.Get())
+    if (V2MatchView* gm = GameManager.Get())
         if (IMatchHitPanel* ui = gm->UI()) ui->SetHitPanelInteraction(false, false);
     mIsCueEnabled = false;
     CancelInvoke(kSendCueSync);
@@ -182,8 +182,8 @@ void V2Cue::SetCueSticksDirty(bool user, bool opponent) {
 }
 
 void V2Cue::Update() {
-    V2KorvelGameManager* gm = GameManager.Get();
-    if (!gm || !gm->IsGameStarted) return;
+    V2MatchView* gm = GameManager.Get();
+    if (!gm || !gm->IsStarted()) return;
     IngameUIBase* ui = gm->UI();
     if (mIsCueEnabled && gm->IsAvailableToPlay()) {
         UpdateForceDirection();
@@ -235,7 +235,7 @@ void V2Cue::UpdateCueRotation() {
 }
 
 bool V2Cue::TopCameraAiming(const V2CameraManager& cameras) const {
-    const V2KorvelGameManager* gm = GameManager.Get();
+    const V2MatchView* gm = GameManager.Get();
     const IMatchHitPanel* ui = gm ? gm->UI() : nullptr;
     const bool quickTop = ui && ui->QuickTopView();
     return !quickTop && cameras.CurrentCameraType() == V2CameraType::TopCam;
@@ -279,7 +279,7 @@ void V2Cue::TopCameraAim(V2CameraManager& cameras) {
                 // The cue turns by the angle the finger swept around the cue ball, scaled by the camera
                 // sensitivity, and slowed for fine aim while a ball is in line.
                 float step = SweptAngle(c, *mPreviousFrameInputPosition, p) * (mTopCameraSpeed / 30.0f);
-                const V2KorvelGameManager* gm = GameManager.Get();
+                const V2MatchView* gm = GameManager.Get();
                 if (gm && gm->IsPreciseAimOn()) step *= kTopViewFineAim * mTopCameraPreciseAimMultiplier;
                 if (step != 0.0f) {
                     const Vector3 euler = current.EulerAngles();
@@ -335,14 +335,14 @@ void V2Cue::SendCueSync() {
     const Transform* t = transform();
     const QuendraNetwork::CueSyncData pose(t->Position(), t->Rotation(), mCuePower, mSpinPosition);
     if (mLastSentCueSyncData && mLastSentCueSyncData->IsEqualTo(pose)) return;
-    if (V2KorvelGameManager* gm = GameManager.Get()) gm->SendCueSync(pose);
+    if (V2MatchView* gm = GameManager.Get()) gm->Commands().SendCueSync(pose);
     mLastSentCueSyncData = pose;
 }
 
 void V2Cue::ApplyCueSync(const QuendraNetwork::CueSyncData& cueSyncData) {
     SetRenderers(true);
     mCueSyncData = cueSyncData;
-    if (const V2KorvelGameManager* gm = GameManager.Get())
+    if (const V2MatchView* gm = GameManager.Get())
         if (IMatchHitPanel* ui = gm->UI()) {
             ui->ApplyCuePoweSync(cueSyncData.Power);
             ui->ApplySpinPosSync(cueSyncData.SpinPos);
@@ -373,8 +373,8 @@ void V2Cue::SetCueTransform(Vector3 position, Quaternion rotation) {
 
 const V2CueBall* V2Cue::ShotBall() const {
     if (const V2CueBall* ball = mCueBall.Get()) return ball;
-    const V2KorvelGameManager* gm = GameManager.Get();
-    return gm ? gm->WhiteBall.Get() : nullptr;
+    const V2MatchView* gm = GameManager.Get();
+    return gm ? gm->CueBall() : nullptr;
 }
 
 float V2Cue::MaxPower() const {
@@ -386,12 +386,12 @@ void V2Cue::Hit(float fill, Vector3 spinPoint) {
     const V2CueBall* ball = ShotBall();
     const float power = ball ? ball->ImpulseOf(AnimCurve.Evaluate(fill)) : 0.0f;
     const float maxPower = ball ? ball->MaxPower() : 0.0f;
-    V2KorvelGameManager* gm = GameManager.Get();
+    V2MatchView* gm = GameManager.Get();
     if (power > 0.0f && gm) {
         QuendraNetwork::HitBallData shot(ForceDirection, spinPoint, power);
         const GameType game = gm->TheGameType;
         const bool pocketGame = game == GameType::EightBall || game == GameType::NineBall || game == GameType::Snooker;
-        if (pocketGame && power > 150.0f && gm->GameStateManager && gm->GameStateManager->TurnNumber == 1) {
+        if (pocketGame && power > 150.0f && gm->States() && gm->States()->TurnNumber == 1) {
             Random& random = mRandom ? *mRandom : Random::Shared();
             const int sign = random.Range(0, 2) * 2 - 1;
             const float u = random.Range(0.01f, 0.25f);
@@ -405,7 +405,7 @@ void V2Cue::Hit(float fill, Vector3 spinPoint) {
                             "   Newpower=" + std::to_string(randomised),
                         Constants::LogLevel::Debug_5);
         }
-        gm->HitCueBall(shot);
+        gm->Commands().HitCueBall(shot);
         if (V2CameraManager* cameras = Cameras(); cameras && mCueBall)
             cameras->InformBallHit(mCueBall->transform()->Position());
         DisableCue();

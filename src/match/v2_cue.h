@@ -18,7 +18,7 @@ class Transform;
 class V2AimHelper;
 class V2CameraManager;
 class V2CueBall;
-class V2KorvelGameManager;
+class V2MatchView;
 class V2MouseOrbiter;
 
 // The cue stick of the match scene, on the simulated cue object beside its aim rig. Enabled for this
@@ -34,7 +34,7 @@ public:
     static constexpr int CueRayLayerMask = 0x100000;
 
     // Scene references and tuning (read, never set, by the code).
-    Ref<V2KorvelGameManager> GameManager;
+    Ref<V2MatchView> GameManager;
     Ref<SynchronizedRenderObject> RenderedCue;
     float MaxDistance = 0.0f;
     float VerticalDownForce = 0.0f;

@@ -1,6 +1,6 @@
 #include "match/v2_eightball_reposition.h"
 
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/ingame_ui_base.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -49,7 +49,7 @@ void V2EightballReposition::HideArea() {
 
 bool V2EightballReposition::TakesPointer(IngameUIBase& ui) const { return !ui.InterfaceHoldsPointer(); }
 
-void V2EightballReposition::TrackInput(V2KorvelGameManager& gm) {
+void V2EightballReposition::TrackInput(V2MatchView& gm) {
     const Transform* marker = SimulatedRepositionMarker.Get();
     if (Input::TouchCount() != 1 || !marker || !TopCamera) return;
     const Touch touch = Input::GetTouch(0);

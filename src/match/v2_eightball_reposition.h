@@ -29,7 +29,7 @@ protected:
     void Confine(Transform& marker, Vector3 point) override;
     float MarkerRadius() const override { return Radius; }
     void HideArea() override;
-    void TrackInput(V2KorvelGameManager& gameManager) override;
+    void TrackInput(V2MatchView& gameManager) override;
     // A press that began on a HUD control belongs to the interface, also when it is let go over the table.
     bool TakesPointer(IngameUIBase& ui) const override;
 

@@ -1,4 +1,5 @@
 #include "match/v2_instantiator.h"
+#include "match/synchronized_orbiter.h"
 #include "realtime/v2_multi_session_client.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_camera_manager.h"
@@ -95,8 +96,8 @@ std::shared_ptr<QuendraService::MatchData> V2KorvelGameManager::CurrentMatchData
 void V2KorvelGameManager::Awake() {
     if (GameObject* go = GameObject::Find("WebConnection"))
         WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
-    if (const WebApiConnection* web = WebConnection.Get()) GameSettingsManager = web->SettingsManager;
-    if (SettingsManager* settings = GameSettingsManager.Get()) settings->SetGameManager(this);
+    if (const WebApiConnection* web = WebConnection.Get()) mSettings = web->SettingsManager;
+    if (SettingsManager* settings = mSettings.Get()) settings->SetGameManager(this);
     Initialize();
     GameStateManager = std::make_unique<V2StateManager>();
     if (GameObject* events = GameObject::Find("ClientEventSystem")) events->AddComponent<InputModuleManager>();
@@ -113,10 +114,12 @@ V2CueBall* V2KorvelGameManager::CueBall() const { return WhiteBall.Get(); }
 V2EightballReposition* V2KorvelGameManager::PoolReposition() const { return EightballRep.Get(); }
 V2Cue* V2KorvelGameManager::CueStick() const { return Cue.Get(); }
 V2CameraManager* V2KorvelGameManager::Cameras() const { return GameCameraManager.Get(); }
+SynchronizedOrbiter* V2KorvelGameManager::CueOrbiter() const { return mCueOrbiter.Get(); }
+V2Instantiator* V2KorvelGameManager::TableBuilder() const { return TableInstantiator.Get(); }
 WebApiConnection* V2KorvelGameManager::Web() const { return WebConnection.Get(); }
-SettingsManager* V2KorvelGameManager::Settings() const { return GameSettingsManager.Get(); }
-V2MultiSessionClient* V2KorvelGameManager::Session() const { return ClientConnection.Get(); }
-KorvelBehaviour* V2KorvelGameManager::DeveloperHarness() const { return TestClient.Get(); }
+SettingsManager* V2KorvelGameManager::Settings() const { return mSettings.Get(); }
+V2MultiSessionClient* V2KorvelGameManager::Session() const { return mSession.Get(); }
+KorvelBehaviour* V2KorvelGameManager::DeveloperHarness() const { return mDeveloperHarness.Get(); }
 
 bool V2KorvelGameManager::IsTurnTimerExpired() const { return mNetwork->IsTurnTimerExpired(); }
 bool V2KorvelGameManager::IsSyncApproved() const { return mNetwork->IsSyncApproved(); }
@@ -132,7 +135,14 @@ void V2KorvelGameManager::SetGraphicOptions(Quendra::GraphicOptionManager* optio
     mGraphicOptions = Ref<Quendra::GraphicOptionManager>(options);
 }
 
-void V2KorvelGameManager::SetDeveloperHarness(KorvelBehaviour* harness) { TestClient = Ref<KorvelBehaviour>(harness); }
+void V2KorvelGameManager::SetDeveloperHarness(KorvelBehaviour* harness) {
+    mDeveloperHarness = Ref<KorvelBehaviour>(harness);
+}
+void V2KorvelGameManager::SetSession(V2MultiSessionClient* session) { mSession = Ref<V2MultiSessionClient>(session); }
+void V2KorvelGameManager::SetCueOrbiter(SynchronizedOrbiter* orbiter) {
+    mCueOrbiter = Ref<SynchronizedOrbiter>(orbiter);
+}
+void V2KorvelGameManager::SetSettings(SettingsManager* settings) { mSettings = Ref<SettingsManager>(settings); }
 
 IngameUIBase* V2KorvelGameManager::UI() const {
     // The reference names an IngameUIManager, which is an IngameUIBase.

@@ -81,17 +81,18 @@ class V2KorvelGameManager : public V2MatchView, public V2MatchCommands, public V
 public:
     // Scene references (set by the scene builder).
     Ref<V2Instantiator> TableInstantiator;
-    Ref<V2MultiSessionClient> ClientConnection;
+    // The live session (set by the scene builder; none in a scene without one), read through Session().
+    void SetSession(V2MultiSessionClient* session);
     // The in-match interface; the match itself reaches it only through UI().
     Ref<Quendra::IngameUIManager> IngameUIManager;
     // The room's graphics switches (handed over with the room scene), or null.
     Quendra::GraphicOptionManager* GraphicOptions() const;
     // The match cameras and the aim rig's render-scale copy.
     Ref<V2CameraManager> GameCameraManager;
-    Ref<SynchronizedOrbiter> CueCamera;
+    void SetCueOrbiter(SynchronizedOrbiter* orbiter);
     // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
     Ref<V2Cue> Cue;
-    Transform* CueHelp() const;
+    Transform* CueHelp() const override;
     void SetCueHelp(Transform* marker);
     // The target colliders of the computer and the auto aim per game type, and the pick-up collider of a
     // practice ball (set by the scene builder).
@@ -105,10 +106,8 @@ public:
     Ref<V2CueBall> WhiteBall, YellowBall;
     Ref<V2EightballReposition> EightballRep;
     Ref<WebApiConnection> WebConnection;
-    // Found on creation: the web connection's settings.
-    Ref<SettingsManager> GameSettingsManager;
-    // The developer harness of the match, when a developer set-up made one.
-    Ref<KorvelBehaviour> TestClient;
+    // Found on creation (the web connection's), or set by a scene without one; read through Settings().
+    void SetSettings(SettingsManager* settings);
     std::unique_ptr<V2StateManager> GameStateManager;
     std::shared_ptr<V2PlayerManager> GamePlayerManager;
     std::shared_ptr<V2IGameRules> GameRules;
@@ -146,6 +145,7 @@ public:
     // The match kind's own controls on the table (practice, challenge), or null.
     V2MatchMode* MatchMode() const override;
     GameObject* Table() const override;
+    V2Instantiator* TableBuilder() const override;
     // When the match began (none before its start).
     std::optional<std::chrono::system_clock::time_point> MatchStartTime() const { return mMatchStartTime; }
     void SetMatchStartTime(std::chrono::system_clock::time_point at) { mMatchStartTime = at; }
@@ -165,6 +165,7 @@ public:
     V2StateManager* States() const override { return GameStateManager.get(); }
     V2Cue* CueStick() const override;
     V2CameraManager* Cameras() const override;
+    SynchronizedOrbiter* CueOrbiter() const override;
     Ref<Quendra::IngameUIManager> Interface() const override { return IngameUIManager; }
     WebApiConnection* Web() const override;
     SettingsManager* Settings() const override;
@@ -244,7 +245,7 @@ public:
     // Strikes the cue ball with a shot of this client, the opponent or the computer.
     void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) override;
     // This client's cue pose, mirrored to the game server (not against the computer or in hot-seat).
-    void SendCueSync(const QuendraNetwork::CueSyncData& pose);
+    void SendCueSync(const QuendraNetwork::CueSyncData& pose) override;
     // The opponent's (or the computer's) cue pose; ignored on this client's or the hot-seat partner's turn.
     void ApplyCueSync(const QuendraNetwork::CueSyncData& pose) override;
     // True when the body of every ball sleeps.
@@ -276,8 +277,8 @@ public:
     void StartSnookerReposition() override;
     // Drops the cue ball at the position: a snapshot follows once it rests.
     void ApplyEndReposition(Vector3 position, std::function<void()> callback = {}) override;
-    void EndReposition(Vector3 position, std::function<void()> callback = {});
-    void SendRepositionSync(Vector3 position);
+    void EndReposition(Vector3 position, std::function<void()> callback = {}) override;
+    void SendRepositionSync(Vector3 position) override;
     void ApplyStartReposition();
     void ApplyRepositionSync(Vector3 position);
     // The opponent's placement and shot in one message: the shot follows 3000 physics steps later.
@@ -348,6 +349,11 @@ private:
     bool mCueEnabled = false;
     Ref<KorvelBehaviour> mAgent;
     Ref<Transform> mCueHelp;
+    Ref<V2MultiSessionClient> mSession;
+    Ref<SynchronizedOrbiter> mCueOrbiter;
+    Ref<SettingsManager> mSettings;
+    // The developer harness of the match, when a developer set-up made one.
+    Ref<KorvelBehaviour> mDeveloperHarness;
     Ref<Quendra::GraphicOptionManager> mGraphicOptions;
     ColliderTemplates mColliders;
     const ObjectTemplate* mActiveAIColliderPrefab = nullptr;

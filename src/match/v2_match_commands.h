@@ -42,6 +42,8 @@ public:
     virtual void HitCueBall(const QuendraNetwork::HitBallData& shot) = 0;
     virtual void ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) = 0;
     virtual void ApplyCueSync(const QuendraNetwork::CueSyncData& pose) = 0;
+    // This client's cue pose, mirrored to the game server (not against the computer or in hot-seat).
+    virtual void SendCueSync(const QuendraNetwork::CueSyncData& pose) = 0;
     virtual void ApplyEndReposition(Vector3 position, std::function<void()> callback = {}) = 0;
     virtual void EnableCue() = 0;
     virtual void DisableCue() = 0;

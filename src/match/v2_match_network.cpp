@@ -93,7 +93,7 @@ std::shared_ptr<QuendraService::MatchData> V2MatchNetwork::MatchData() const {
     return nullptr;
 }
 
-V2MultiSessionClient* V2MatchNetwork::Session() const { return mGm.ClientConnection.Get(); }
+V2MultiSessionClient* V2MatchNetwork::Session() const { return mGm.Session(); }
 
 void V2MatchNetwork::SetMatchData(std::shared_ptr<QuendraService::MatchData> data) {
     if (V2MultiSessionClient* session = Session()) session->MatchData = std::move(data);

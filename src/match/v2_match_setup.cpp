@@ -140,7 +140,7 @@ void V2MatchSetup::CheckRoomIsLoaded() {
 Routine V2MatchSetup::ApplySettings() {
     co_await Wait::EndOfFrame();
     co_await Wait::EndOfFrame();
-    SettingsManager* settings = mGm.GameSettingsManager.Get();
+    SettingsManager* settings = mGm.Settings();
     if (!settings) co_return;
     settings->ApplyIngameSfxMute(!settings->IsSfxActive());
     settings->ApplyIngameSpecialEffectSoundMute(!settings->IsSpecialSoundActive());
@@ -396,8 +396,7 @@ V2MatchMode* V2MatchSetup::MatchMode() const { return mMatchMode.Get(); }
 void V2MatchSetup::WireTable(V2TableRoot& table) {
     for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mGm, table);
     V2CameraManager* cameras = mGm.GameCameraManager.Get();
-    if (auto* lod = table.GetComponent<V2TableLODController>())
-        lod->InitReferences(mGm.GameSettingsManager.Get(), cameras);
+    if (auto* lod = table.GetComponent<V2TableLODController>()) lod->InitReferences(mGm.Settings(), cameras);
     if (!cameras) return;
     // A table with its own camera rig registers all its cameras; a bare one only its top camera.
     if (auto* controller = table.GetComponent<V2TableCamController>()) {

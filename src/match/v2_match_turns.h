@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include "platform/core/vector3.h"
 
 namespace Quendra {
 
@@ -16,6 +18,10 @@ public:
     virtual void StartEightballFreeReposition() = 0;
     // Snooker ball in hand in the D for the player on turn.
     virtual void StartSnookerReposition() = 0;
+    // The ball in hand of this device: the cue ball dropped at the position (a snapshot follows once it
+    // rests), and the marker's position mirrored to the peer while it moves.
+    virtual void EndReposition(Vector3 position, std::function<void()> callback = {}) = 0;
+    virtual void SendRepositionSync(Vector3 position) = 0;
     // The agent plays the shot turn when it is the computer's.
     virtual void BeginAgentTurnIfComputers() = 0;
     // The player may concede from now on (the rules' concede condition was met).

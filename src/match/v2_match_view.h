@@ -24,6 +24,8 @@ class IngameUIBase;
 class IngameUIManager;
 struct ObjectTemplate;
 class SettingsManager;
+class SynchronizedOrbiter;
+class Transform;
 class V2BallIndicator;
 class V2CameraManager;
 class V2Cue;
@@ -31,6 +33,7 @@ class V2CueBall;
 class V2EightballReposition;
 class V2IGameRules;
 class V2IKorvelAgent;
+class V2Instantiator;
 class V2MatchCommands;
 class V2MatchTurns;
 class V2MatchMode;
@@ -76,6 +79,8 @@ public:
     virtual V2MatchMode* MatchMode() const = 0;
     // The table of the match's game type once built, or null.
     virtual GameObject* Table() const = 0;
+    // What builds and destroys the table of each game type, or null in a scene without one.
+    virtual V2Instantiator* TableBuilder() const = 0;
     // The target colliders of the table, made on first use; null when the table has none.
     virtual GameObject* ActiveAIColliders() = 0;
     // The marker the nine-ball rules put on the lowest ball, or null.
@@ -90,6 +95,9 @@ public:
     virtual V2StateManager* States() const = 0;
     virtual V2Cue* CueStick() const = 0;
     virtual V2CameraManager* Cameras() const = 0;
+    // The aim rig's render-scale copy, and the marker the cue places where its shot ray meets a ball.
+    virtual SynchronizedOrbiter* CueOrbiter() const = 0;
+    virtual Transform* CueHelp() const = 0;
     virtual Ref<IngameUIManager> Interface() const = 0;
     // The in-match interface as the match sees it, or null when the scene has none.
     virtual IngameUIBase* UI() const = 0;

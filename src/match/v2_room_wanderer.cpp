@@ -1,5 +1,5 @@
 #include "match/v2_room_wanderer.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 
 #include "frame/log/logger.h"
 #include "platform/engine/game_object.h"
@@ -47,7 +47,7 @@ void V2RoomWanderer::Update() {
     // Behind the result panel the tour rests where it began: the panel covers the room, and a camera that
     // glides on would keep every frame coming.
     if (const V2CameraManager* cameras = mCameraManager.Get())
-        if (const V2KorvelGameManager* gm = cameras->KorvelGameManager.Get(); gm && gm->IsGameOver) return;
+        if (const V2MatchView* gm = cameras->KorvelGameManager.Get(); gm && gm->IsOver()) return;
     const Transform* spot = Spots[static_cast<std::size_t>(mSpotIndex)].Get();
     if (!spot) return;
     const float c = AnimCurve.Evaluate(mLerpTimer);

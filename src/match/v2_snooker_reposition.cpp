@@ -1,8 +1,7 @@
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_rule_state_support.h"
 
-#include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -13,18 +12,17 @@
 
 namespace Quendra {
 
-V2SnookerReposition* V2SnookerReposition::Of(const V2KorvelGameManager& gm) {
-    const V2Instantiator* instantiator = gm.TableInstantiator.Get();
-    GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
+V2SnookerReposition* V2SnookerReposition::Of(const V2MatchView& gm) {
+    GameObject* table = gm.Table();
     return table ? table->GetComponentInChildren<V2SnookerReposition>(true) : nullptr;
 }
 
-void V2SnookerReposition::StartForTurn(V2KorvelGameManager& gm) {
-    if (V2CueBall* cue = gm.WhiteBall.Get())
+void V2SnookerReposition::StartForTurn(V2MatchView& gm) {
+    if (V2CueBall* cue = gm.CueBall())
         if (V2Ball* ball = cue->BallScript()) ball->MakeInactive(BallState::Out);
     V2SnookerReposition* rep = Of(gm);
     if (rep) rep->InitReferences(&gm);
-    const V2PlayerManager* players = gm.GamePlayerManager.get();
+    const V2PlayerManager* players = gm.Players();
     const bool local = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     if (rep && local) {
         rep->StartReposition();
@@ -61,7 +59,7 @@ void V2SnookerReposition::HideArea() {
     if (Renderer* area = BreakAreaRender.Get()) area->SetEnabled(false);
 }
 
-void V2SnookerReposition::TrackInput(V2KorvelGameManager& gm) {
+void V2SnookerReposition::TrackInput(V2MatchView& gm) {
     const Transform* marker = SimulatedRepositionMarker.Get();
     // A resting mouse leaves the marker where a pad or the keys put it.
     const bool pointerActive = Input::GetAxisRaw("Mouse X") != 0.0f || Input::GetAxisRaw("Mouse Y") != 0.0f ||

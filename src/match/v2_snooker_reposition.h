@@ -16,9 +16,9 @@ public:
 
     // Takes the cue ball off the table and starts ball in hand for the player on turn on this device,
     // or mirrors the other client's placement.
-    static void StartForTurn(V2KorvelGameManager& gameManager);
+    static void StartForTurn(V2MatchView& gameManager);
     // The snooker table's ball-in-hand component of the match, none on other tables.
-    static V2SnookerReposition* Of(const V2KorvelGameManager& gameManager);
+    static V2SnookerReposition* Of(const V2MatchView& gameManager);
 
     Vector3 StartPivotPos() const { return mStartPivotPos; }
     void StartReposition();
@@ -32,7 +32,7 @@ protected:
     void Confine(Transform& marker, Vector3 point) override;
     float MarkerRadius() const override { return BallRadius; }
     void HideArea() override;
-    void TrackInput(V2KorvelGameManager& gameManager) override;
+    void TrackInput(V2MatchView& gameManager) override;
     // The snooker table is drawn at the simulated scale.
     float MarkerRenderScale() const override { return 1.0f; }
 

@@ -2,7 +2,7 @@
 
 #include "match/synchronized_orbiter.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "platform/core/mathf.h"
 #include "platform/engine/game_object.h"
@@ -19,15 +19,15 @@ void V2TransparentDecoration::Awake() { Find(); }
 void V2TransparentDecoration::Find() {
     if (!mGameManager) {
         GameObject* go = GameObject::Find("V2KorvelGameManager");
-        mGameManager = Ref<V2KorvelGameManager>(go ? go->GetComponent<V2KorvelGameManager>() : nullptr);
+        mGameManager = Ref<V2MatchView>(go ? go->GetComponent<V2MatchView>() : nullptr);
     }
-    const V2KorvelGameManager* gm = mGameManager.Get();
+    const V2MatchView* gm = mGameManager.Get();
     if (!gm) return;
     if (!mCueCamera)
-        if (const SynchronizedOrbiter* orbiter = gm->CueCamera.Get())
+        if (const SynchronizedOrbiter* orbiter = gm->CueOrbiter())
             if (Camera* rendered = orbiter->RenderedCamera.Get()) mCueCamera = Ref<Transform>(rendered->GetTransform());
     if (!mFocusCamera)
-        if (const V2CameraManager* cameras = gm->GameCameraManager.Get())
+        if (const V2CameraManager* cameras = gm->Cameras())
             if (Camera* focus = cameras->TargetBallFocusCamera.Get())
                 mFocusCamera = Ref<Transform>(focus->GetTransform());
 }
@@ -49,9 +49,9 @@ void V2TransparentDecoration::SetMaterial(const MaterialPtr& material) {
 
 void V2TransparentDecoration::Update() {
     Find();
-    const V2KorvelGameManager* gm = mGameManager.Get();
-    const V2PlayerManager* players = gm ? gm->GamePlayerManager.get() : nullptr;
-    const bool ownTurn = gm && gm->IsGameStarted && players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
+    const V2MatchView* gm = mGameManager.Get();
+    const V2PlayerManager* players = gm ? gm->Players() : nullptr;
+    const bool ownTurn = gm && gm->IsStarted() && players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     const Transform* cue = mCueCamera.Get();
     const Transform* focus = mFocusCamera.Get();
     const bool cueAbove = cue && cue->Position().y > mLampBottomTopCam;

@@ -6,7 +6,7 @@
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class V2MatchView;
 
 enum class TweenType { None = 0, Default = 1, Trans = 2 };
 
@@ -35,7 +35,7 @@ private:
     void SetMaterial(const MaterialPtr& material);
     void Find();
 
-    Ref<V2KorvelGameManager> mGameManager;
+    Ref<V2MatchView> mGameManager;
     Ref<Transform> mCueCamera, mFocusCamera;
     float mLampBottomTopCam = 0.0f, mLampBottomFocusCam = 0.0f;
     bool mTransUsed = false;

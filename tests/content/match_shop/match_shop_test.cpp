@@ -26,7 +26,8 @@
 #include "records/web/user_item_data.h"
 #include "match_interface/panels/ingame_payment_panel.h"
 #include "lobby/lobby_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_center_message.h"
@@ -82,13 +83,13 @@ struct MatchShopTest : ::testing::Test {
         GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
-        auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->WebConnection = Ref<WebApiConnection>(Web());
+        V2MatchView* gm = &V2MatchRig::Add(*gmObject);
+        V2MatchRig::SetWeb(*gm, Web());
         GameObject* uiObject = GameObject::Create("IngameUIManager");
         uiObject->AddComponent<V2CenterMessage>();
         hub = uiObject->AddComponent<IngameUIManager>();
         hub->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
-        hub->GameManager = Ref<V2KorvelGameManager>(gm);
+        hub->GameManager = Ref<V2MatchView>(gm);
         MatchHudBuilder::Build(*hub);
         hub->Initialize();
     }
@@ -231,11 +232,11 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     const std::int64_t chipsBefore = User().Chips;
 
     // The match's recharge over the hub, against a computer stand-in.
-    auto* gm = static_cast<V2KorvelGameManager*>(hub->GameManager.Get());
-    gm->TheMatchType = QuendraService::MatchType::VersusAI;
+    V2MatchView* gm = hub->GameManager.Get();
+    V2MatchRig::SetMatchType(*gm, QuendraService::MatchType::VersusAI);
     auto* session = GameObject::Create("V2MultiSessionClient")->AddComponent<V2MultiSessionClient>();
     session->WebConnection = Ref<WebApiConnection>(Web());
-    gm->RechargeManager = std::make_shared<IngameRechargeManager>(gm, session);
+    V2MatchRig::SetItemCharges(*gm, std::make_shared<IngameRechargeManager>(gm, session));
     MatchShopPanels::Build(*hub, *gm);
     IngameRechargeView* view = IngameRechargeView::Find();
     ASSERT_NE(view, nullptr);
@@ -248,7 +249,7 @@ TEST_F(MatchShopTest, AnEmptyCueIsAskedAboutOnceAndRechargedForChipsThroughTheSe
     QuendraService::UserItemData mine;
     for (const auto& item : *User().UserItems)
         if (item.ItemData && item.ItemData->ItemId == voltId) mine = item;
-    gm->WebConnection = Ref<WebApiConnection>(Web());
+    V2MatchRig::SetWeb(*gm, Web());
     view->ShowItemDetail(mine, true);
     ASSERT_TRUE(StepUntil([&] { return info.IsVisible; }));
     EXPECT_TRUE(info.ChargeTextHeader->GetGameObject()->ActiveSelf());

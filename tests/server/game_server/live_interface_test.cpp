@@ -95,7 +95,7 @@ struct LiveInterfaceTest : ::testing::Test {
     void StartMatch(GameType game = GameType::EightBall) {
         options.TheGameType = game;
         LocalMatchLauncher::Launch(options);
-        ASSERT_TRUE(Until([&] { return Manager() && gm->ClientConnection && gm->ClientConnection->JoinRecord(); }));
+        ASSERT_TRUE(Until([&] { return Manager() && gm->Session() && gm->Session()->JoinRecord(); }));
         ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
         ASSERT_TRUE(Until([&] { return opponent.Peer.PeerState() == RealtimePeer::State::Connected; }));
         opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
@@ -542,12 +542,12 @@ TEST_F(LiveInterfaceTest, ADialThatIsNeverAnsweredEndsInAClearMessage) {
     boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
     options.GameServer = "127.0.0.1:" + std::to_string(silent.local_endpoint().port());
     LocalMatchLauncher::Launch(options);
-    ASSERT_TRUE(Until([&] { return Manager() && gm->IngameUIManager && gm->ClientConnection; }));
+    ASSERT_TRUE(Until([&] { return Manager() && gm->IngameUIManager && gm->Session(); }));
     hub = gm->IngameUIManager.Get();
     const int limit = static_cast<int>(V2MultiSessionClient::ConnectTimeout / PhysicsSettings::kFixedStep) + 600;
     ASSERT_TRUE(Until([&] { return Box().IsShown(); }, limit));
-    EXPECT_TRUE(gm->ClientConnection->ConnectTimedOut());
-    EXPECT_TRUE(gm->ClientConnection->IsSessionOver());
+    EXPECT_TRUE(gm->Session()->ConnectTimedOut());
+    EXPECT_TRUE(gm->Session()->IsSessionOver());
     EXPECT_EQ(Box().Current().Title, L("ID_Cant_Connect_Server"));
     EXPECT_EQ(Box().Current().Text, L("ID_MayReturnLobby"));
     EXPECT_FALSE(gm->IsGameStarted);

@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include "inventory/ingame_recharge_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/json/json.h"
@@ -26,7 +27,7 @@ constexpr const char* Chalk = "5a1c0004-0000-4000-8000-000000000001"; // 30 char
 // A match against a database opponent, its charge reports going to the local game service.
 struct ChargeReportServiceTest : WebClientFixture {
     std::shared_ptr<IngameRechargeManager> recharge;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
 
     void SetUp() override {
         WebClientFixture::SetUp();
@@ -40,8 +41,8 @@ struct ChargeReportServiceTest : WebClientFixture {
         session->WebConnection = Ref<WebApiConnection>(web);
         GameObject* gmObject = GameObject::Create("GameManager");
         gmObject->SetActive(false);
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->TheMatchType = QuendraService::MatchType::VersusAI;
+        gm = &V2MatchRig::Add(*gmObject);
+        V2MatchRig::SetMatchType(*gm, QuendraService::MatchType::VersusAI);
         using Controller = V2KorvelPlayer::PlayerControllerType;
         auto me = std::make_shared<QuendraService::UserData>(*web->PlayerData->UserData);
         me->UserItems->clear();
@@ -57,8 +58,8 @@ struct ChargeReportServiceTest : WebClientFixture {
         auto seat2 =
             std::make_shared<V2KorvelPlayer>(std::make_shared<QuendraService::UserData>(),
                                              QuendraNetwork::ClientType::Player2, false, Controller::AIFromDatabase);
-        gm->GamePlayerManager =
-            std::make_shared<V2PlayerManager>(seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
+        V2MatchRig::SetPlayers(
+            *gm, std::make_shared<V2PlayerManager>(seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false));
         recharge = std::make_shared<IngameRechargeManager>(gm, session);
         chalk = &me->UserItems->front();
     }

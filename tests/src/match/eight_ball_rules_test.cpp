@@ -8,7 +8,8 @@
 #include <vector>
 #include "match/v2_eight_ball_judge.h"
 #include "match/v2_eight_ball_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/engine.h"
@@ -233,13 +234,13 @@ TEST(EightBallJudge, VerdictOfTheWholeShot) {
 struct RulesFixture : ::testing::Test {
     Engine engine;
     EngineScope engineCurrent{engine};
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     std::shared_ptr<V2KorvelPlayer> p1, p2;
     std::shared_ptr<V2EightBallRules> rules;
 
     void SetUp() override {
-        gm = GameObject::Create("GameManager")->AddComponent<V2KorvelGameManager>();
-        gm->SetKind(V2MatchKind::Hotseat);
+        gm = &V2MatchRig::Add(*GameObject::Create("GameManager"));
+        V2MatchRig::SetKind(*gm, V2MatchKind::Hotseat);
         auto u1 = std::make_shared<QuendraService::UserData>();
         u1->UserId = "one";
         auto u2 = std::make_shared<QuendraService::UserData>();
@@ -248,10 +249,10 @@ struct RulesFixture : ::testing::Test {
                                               V2KorvelPlayer::PlayerControllerType::Player);
         p2 = std::make_shared<V2KorvelPlayer>(u2, QuendraNetwork::ClientType::Player2, false,
                                               V2KorvelPlayer::PlayerControllerType::Player);
-        gm->GamePlayerManager =
-            std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true);
+        V2MatchRig::SetPlayers(
+            *gm, std::make_shared<V2PlayerManager>(p1, p2, QuendraNetwork::ClientType::Player1, 0, true, true));
         rules = std::make_shared<V2EightBallRules>(gm);
-        gm->GameRules = rules;
+        V2MatchRig::SetRules(*gm, rules);
     }
 
     // The same shot through the match's rules object, fed event by event as the table reports them.

@@ -36,7 +36,7 @@ struct MatchCameraFixture : ::testing::Test, Testing::TablelessMatch {
             cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
             cameras->KorvelGameManager = Ref<V2KorvelGameManager>(&manager);
             manager.GameCameraManager = Ref<V2CameraManager>(cameras);
-            manager.CueCamera = Ref<SynchronizedOrbiter>(sync);
+            manager.SetCueOrbiter(sync);
         };
         auto user = std::make_shared<QuendraService::UserData>();
         user->UserId = "me";

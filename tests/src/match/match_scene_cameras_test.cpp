@@ -198,7 +198,7 @@ TEST_F(MatchTableDetail, FollowsTheCameraAndTheVideoSetting) {
     const auto groups = Object::FindObjectsOfType<LodGroup>();
     ASSERT_EQ(groups.size(), 1u);
     const LodGroup* table = groups.front();
-    SettingsManager* video = gm->GameSettingsManager.Get();
+    SettingsManager* video = gm->Settings();
     ASSERT_NE(video, nullptr);
     V2CameraManager* cameras = gm->GameCameraManager.Get();
     const struct {

@@ -32,7 +32,7 @@ struct RoomLook : ::testing::Test, Testing::TablelessMatch {
             GameObject* rendered = GameObject::Create("RenderedCueCamera");
             orbiter->RenderedCamera = Ref<Camera>(rendered->AddComponent<Camera>());
             cueCamera = rendered->GetTransform();
-            gm.CueCamera = Ref<SynchronizedOrbiter>(orbiter);
+            gm.SetCueOrbiter(orbiter);
         };
         auto user = std::make_shared<QuendraService::UserData>();
         user->UserId = "me";

@@ -1,7 +1,8 @@
 // The nine-ball and carom rule records: what the rules send comes back whole, and a record with an
 // out-of-range ball, list or value is dropped without touching the rules.
 #include "match/v2_carom_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "match/v2_nine_ball_rules.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -20,7 +21,7 @@ using NineFoul = QuendraNetwork::NineBallFoul;
 struct RuleRecords : ::testing::Test {
     Engine engine;
     EngineScope engineCurrent{engine};
-    V2KorvelGameManager* gm = GameObject::Create("GameManager")->AddComponent<V2KorvelGameManager>();
+    V2MatchView* gm = &V2MatchRig::Add(*GameObject::Create("GameManager"));
 };
 
 TEST_F(RuleRecords, NineBallRecordsRoundTripAndBadOnesAreDropped) {

@@ -134,7 +134,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         SettingsStore::Shared().SetBool("SfxVolume", c.sfx);
         SettingsStore::Shared().SetInt("VideoSettings", c.video);
         Enter(MatchType::Practice);
-        SettingsManager* settings = gm->GameSettingsManager.Get();
+        SettingsManager* settings = gm->Settings();
         ASSERT_NE(settings, nullptr);
         int videoChanged = 0;
         const EventConnection counting = settings->VideoSettingsChanged.Add([&videoChanged] { ++videoChanged; });

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "platform/core/console.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -24,10 +25,10 @@ TEST(SceneLookUps, GameManagerFindsTheEventSystemBuiltAfterItOrSaysItIsMissing) 
         auto previous = Console::SetSink([&](Console::Level level, std::string_view line) {
             if (level == Console::Level::Warning) warnings.emplace_back(line);
         });
-        V2KorvelGameManager* gm = nullptr;
+        V2MatchView* gm = nullptr;
         GameObject* events = nullptr;
         SceneManager::RegisterScene(0, "Match", [&](Scene) {
-            gm = GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
+            gm = &V2MatchRig::Add(*GameObject::Create("V2KorvelGameManager"));
             if (!others) return;
             events = GameObject::Create("ClientEventSystem");
             events->AddComponent<UI::EventSystem>();

@@ -45,7 +45,7 @@ struct TablelessMatch {
         GameObject* gmObject = GameObject::Create("GameManager");
         gmObject->SetActive(false);
         gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->ClientConnection = Ref<V2MultiSessionClient>(session);
+        gm->SetSession(session);
         gm->IngameUIManager = Ref<IngameUIManager>(ui);
         gm->SetItemChargeCounterMaker(&IngameRechargeManager::Make);
         ui->GameManager = Ref<V2KorvelGameManager>(gm);

@@ -8,7 +8,8 @@
 #include "content/match/match_hud_builder.h"
 #include "frame/panels/overlay_controller.h"
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/v2_power_controller.h"
 #include "match_interface/v2_spin_controller.h"
@@ -327,10 +328,9 @@ TEST_F(SpinPanel, StoredSettingsSwitchTheNumberReadOutAndTheAutoClose) {
     Build();
     GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
     gmObject->SetActive(false);
-    auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
-    gm->GameSettingsManager =
-        Ref<SettingsManager>(GameObject::Create("SettingsManager")->AddComponent<SettingsManager>());
-    hub->GameManager = Ref<V2KorvelGameManager>(gm);
+    V2MatchView* gm = &V2MatchRig::Add(*gmObject);
+    V2MatchRig::SetSettings(*gm, GameObject::Create("SettingsManager")->AddComponent<SettingsManager>());
+    hub->GameManager = Ref<V2MatchView>(gm);
     hub->SetHitPanelInteraction(true, false);
     auto* picture = bar->CueTexture->GetGameObject()->GetComponent<UI::RawImage>();
     UI::PointerEventData e;

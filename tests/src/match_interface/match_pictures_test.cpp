@@ -10,7 +10,8 @@
 #include "content/languages/built_in_languages.h"
 #include "content/match/match_hud_builder.h"
 #include "frame/assets/korvel_asset_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "tests/support/match_rig.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match_interface/ingame_message_box.h"
@@ -93,21 +94,21 @@ struct MatchPictures : ::testing::Test {
         GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
-        auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
+        V2MatchView* gm = &V2MatchRig::Add(*gmObject);
         gm->TheGameType = GameType::EightBall;
-        gm->TheMatchType = MatchType::Normal;
-        gm->WebConnection = Ref<WebApiConnection>(web);
+        V2MatchRig::SetMatchType(*gm, MatchType::Normal);
+        V2MatchRig::SetWeb(*gm, web);
         auto p1 = std::make_shared<V2KorvelPlayer>(web->PlayerData->UserData, ClientType::Player1, false,
                                                    V2KorvelPlayer::PlayerControllerType::Player);
         auto p2 = std::make_shared<V2KorvelPlayer>(std::move(opponent), ClientType::Player2, false,
                                                    V2KorvelPlayer::PlayerControllerType::Player);
-        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, ClientType::Player1, 0, true, false);
+        V2MatchRig::SetPlayers(*gm, std::make_shared<V2PlayerManager>(p1, p2, ClientType::Player1, 0, true, false));
         GameObject* uiObject = GameObject::Create("IngameUIManager");
         uiObject->AddComponent<V2CenterMessage>();
         hub = uiObject->AddComponent<IngameUIManager>();
         hub->CenterMessage = Ref<V2CenterMessage>(uiObject->GetComponent<V2CenterMessage>());
         hub->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
-        hub->GameManager = Ref<V2KorvelGameManager>(gm);
+        hub->GameManager = Ref<V2MatchView>(gm);
         MatchHudBuilder::Build(*hub);
         hub->DefaultFlagTexture = circleFlag;
         hub->Initialize();

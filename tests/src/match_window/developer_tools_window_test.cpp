@@ -29,10 +29,10 @@ TEST_F(DeveloperToolsWindow, LeftAltSwitchesToTheFreeCameraAndZeroToTheRoomTour)
     ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
     Step(10);
     ASSERT_TRUE(DeveloperMatchTools::AttachIfMissing());
-    ASSERT_NE(gm->TestClient.Get(), nullptr);
-    const KorvelBehaviour* harness = gm->TestClient.Get();
+    ASSERT_NE(gm->DeveloperHarness(), nullptr);
+    const KorvelBehaviour* harness = gm->DeveloperHarness();
     EXPECT_TRUE(DeveloperMatchTools::AttachIfMissing());
-    EXPECT_EQ(gm->TestClient.Get(), harness) << "a match gets its tools once";
+    EXPECT_EQ(gm->DeveloperHarness(), harness) << "a match gets its tools once";
     Step();
 
     V2CameraManager* cameras = gm->GameCameraManager.Get();
@@ -66,18 +66,18 @@ TEST_F(DeveloperToolsWindow, TheWatchGivesEachLoadedMatchItsToolsOnce) {
         }
     };
     watched(30);
-    ASSERT_NE(gm->TestClient.Get(), nullptr);
-    const KorvelBehaviour* harness = gm->TestClient.Get();
+    ASSERT_NE(gm->DeveloperHarness(), nullptr);
+    const KorvelBehaviour* harness = gm->DeveloperHarness();
     watched(30);
-    EXPECT_EQ(gm->TestClient.Get(), harness);
+    EXPECT_EQ(gm->DeveloperHarness(), harness);
     EXPECT_EQ(Object::FindObjectsOfType<TestClientIngame>().size(), 1u);
 
     SceneManager::LoadScene(MatchSceneBuilder::BuildIndex);
     Step();
     gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_EQ(gm->TestClient.Get(), nullptr) << "a new match";
+    ASSERT_EQ(gm->DeveloperHarness(), nullptr) << "a new match";
     watched(30);
-    EXPECT_NE(gm->TestClient.Get(), nullptr);
+    EXPECT_NE(gm->DeveloperHarness(), nullptr);
 }
 
 } // namespace

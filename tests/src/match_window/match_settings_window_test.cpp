@@ -38,7 +38,7 @@ TEST_F(MatchSettingsWindowTest, TheMenuOpensTheSettingsOverTheMatch) {
     auto* page = Object::FindObjectOfType<SettingsPanel>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->GetGameObject()->ActiveInHierarchy());
-    SettingsManager* settings = gm->GameSettingsManager.Get();
+    SettingsManager* settings = gm->Settings();
     ASSERT_NE(settings, nullptr);
     page->CameraSensitivitySlider->SetValue(1.0f);
     page->CameraSensitivitySlider->onPointerUp.Invoke();

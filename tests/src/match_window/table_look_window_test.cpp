@@ -61,7 +61,7 @@ TEST_P(TableLookEachGame, EveryCameraShowsTheLitRoom) {
         // The lamp fades while the cue camera is up in the top view for ball in hand, and stays when it aims below.
         auto* lamp = Object::FindObjectOfType<V2TransparentDecoration>();
         ASSERT_NE(lamp, nullptr);
-        const Camera* cueCamera = gm->CueCamera ? gm->CueCamera->RenderedCamera.Get() : nullptr;
+        const Camera* cueCamera = gm->CueOrbiter() ? gm->CueOrbiter()->RenderedCamera.Get() : nullptr;
         ASSERT_NE(cueCamera, nullptr);
         EXPECT_EQ(lamp->IsTransparent(),
                   cueCamera->GetTransform()->Position().y > lamp->TableLampLod0->GetTransform()->Position().y - 0.5f)

@@ -44,7 +44,7 @@ struct CameraButtonTest : ::testing::Test {
         web->ApiHost = peer->BaseUrl() + "api/";
         auto* session = GameObject::Create("Session")->AddComponent<V2MultiSessionClient>();
         session->WebConnection = Ref<WebApiConnection>(web);
-        s.gm->ClientConnection = Ref<V2MultiSessionClient>(session);
+        s.gm->SetSession(session);
         GameObject* uiObject = GameObject::Create("IngameUI");
         ui = uiObject->AddComponent<IngameUIManager>();
         ui->CenterMessage = Ref<V2CenterMessage>(uiObject->AddComponent<V2CenterMessage>());

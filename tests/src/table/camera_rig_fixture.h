@@ -47,7 +47,7 @@ struct CameraRig {
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
         gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->GameSettingsManager = Ref<SettingsManager>(settings);
+        gm->SetSettings(settings);
 
         cueBall = GameObject::Create("BallWhite")->GetTransform();
         GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
@@ -60,7 +60,7 @@ struct CameraRig {
         auto* sync = rigObject->AddComponent<SynchronizedOrbiter>();
         sync->SimulatedCamera = Ref<V2MouseOrbiter>(rig);
         sync->RenderedCamera = Ref<Camera>(cueCamera);
-        gm->CueCamera = Ref<SynchronizedOrbiter>(sync);
+        gm->SetCueOrbiter(sync);
 
         topCamera = MakeCamera("TopCamera");
         focusCamera = MakeCamera("FocusCamera");

@@ -1,0 +1,40 @@
+#include "tests/support/match_rig.h"
+
+#include "match/i_item_charge_counter.h"
+#include "match/v2_i_game_rules.h"
+#include "match/v2_korvel_game_manager.h"
+#include "match/v2_player_manager.h"
+#include "platform/engine/game_object.h"
+#include "web/web_api_connection.h"
+
+namespace Quendra {
+
+namespace {
+// Every view a rig hands out is the orchestrator it added.
+V2KorvelGameManager& Hub(V2MatchView& match) { return static_cast<V2KorvelGameManager&>(match); }
+} // namespace
+
+V2MatchView& V2MatchRig::Add(GameObject& object) { return *object.AddComponent<V2KorvelGameManager>(); }
+
+void V2MatchRig::SetKind(V2MatchView& match, V2MatchKind kind) { Hub(match).SetKind(kind); }
+void V2MatchRig::SetGameType(V2MatchView& match, QuendraService::GameType gameType) {
+    Hub(match).SetGameType(gameType);
+}
+void V2MatchRig::SetMatchType(V2MatchView& match, QuendraService::MatchType matchType) {
+    Hub(match).TheMatchType = matchType;
+}
+void V2MatchRig::SetPlayers(V2MatchView& match, std::shared_ptr<V2PlayerManager> players) {
+    Hub(match).GamePlayerManager = std::move(players);
+}
+void V2MatchRig::SetRules(V2MatchView& match, std::shared_ptr<V2IGameRules> rules) {
+    Hub(match).GameRules = std::move(rules);
+}
+void V2MatchRig::SetWeb(V2MatchView& match, WebApiConnection* web) {
+    Hub(match).WebConnection = Ref<WebApiConnection>(web);
+}
+void V2MatchRig::SetSettings(V2MatchView& match, SettingsManager* settings) { Hub(match).SetSettings(settings); }
+void V2MatchRig::SetItemCharges(V2MatchView& match, std::shared_ptr<IItemChargeCounter> counter) {
+    Hub(match).RechargeManager = std::move(counter);
+}
+
+} // namespace Quendra
