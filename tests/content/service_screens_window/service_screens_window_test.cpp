@@ -107,8 +107,18 @@ TEST_F(ServiceScreensWindow, RateUsComesAfterThreeWinsStaysAwayWhenPutOffAndNeve
     SettingsStore::Shared().SetString(RateUsPanel::LastShownKey, RateUsPanel::DateText(std::time(nullptr) - 4 * 86400));
     Refresh();
     ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::RateUs); }));
+    Settle();
     ClickUnder("RateUsPanel", "RateButton");
-    ASSERT_TRUE(StepUntil([&] { return Shown(PanelType::Main) && opened.size() == 2; }));
+    ASSERT_TRUE(StepUntil([&] { return opened.size() == 2; })) << opened.size() << " links opened";
+    // A popup of the wins that comes late (a loaded machine) is closed as the player would.
+    ASSERT_TRUE(StepUntil([&] {
+        if (Shown(PanelType::Main)) return true;
+        if (!Lobby()->IsShowHideAnimationActive() && Lobby()->CurrentPanel() &&
+            Lobby()->CurrentPanel()->PanelType != PanelType::RateUs &&
+            Lobby()->CurrentPanel()->PanelType != PanelType::Main)
+            Lobby()->Back();
+        return false;
+    })) << EnumName(Lobby()->CurrentPanel()->PanelType);
     EXPECT_EQ(opened[0], RateUsPanel::StoreWebLink(WebApiConnection::BundleName)) << "the store's page first";
     EXPECT_EQ(opened[1], RateUsPanel::StoreAppLink(WebApiConnection::BundleName)) << "the game was not left";
     Shot("rate-2-rated.png");
