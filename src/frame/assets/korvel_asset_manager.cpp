@@ -78,6 +78,20 @@ void GetDecoded(KorvelAssetManager* owner, const std::string& url, std::size_t m
     });
 }
 
+// A request for what `entries` already holds under `key` is answered at once, one for what is on its way waits
+// with the others; false when neither, so the caller starts the load.
+template <typename Entries, typename Result, typename Handler>
+bool ServeOrJoin(Entries& entries, const std::string& key, Result Entries::mapped_type::*held, Handler& handler) {
+    const auto entry = entries.find(key);
+    if (entry == entries.end()) return false;
+    if (entry->second.*held) {
+        if (handler) handler(entry->second.*held, "");
+    } else {
+        entry->second.Waiters.push_back(std::move(handler));
+    }
+    return true;
+}
+
 } // namespace
 
 std::string KorvelAssetManager::CacheKey(std::string_view requestText) {
@@ -266,14 +280,7 @@ std::filesystem::path KorvelAssetManager::BundleFile(const std::string& key) con
 void KorvelAssetManager::LoadAssetBundle(const std::string& address, int version, BundleHandler handler) {
     const std::string url = EscapeBlanks(address);
     const std::string key = BundleKey(url, version);
-    if (auto held = mBundles.find(key); held != mBundles.end()) {
-        if (held->second.Bundle) {
-            if (handler) handler(held->second.Bundle, "");
-        } else {
-            held->second.Waiters.push_back(std::move(handler));
-        }
-        return;
-    }
+    if (ServeOrJoin(mBundles, key, &BundleEntry::Bundle, handler)) return;
     BundleEntry& entry = mBundles[key];
     entry.Url = url;
     entry.Waiters.push_back(std::move(handler));
@@ -326,14 +333,7 @@ void KorvelAssetManager::FinishBundle(const std::string& key, const std::shared_
 
 void KorvelAssetManager::DownloadAssetBundle(const std::string& address, int version, SceneObjectHandler handler) {
     const std::string key = BundleKey(EscapeBlanks(address), version);
-    if (auto held = mSceneObjects.find(key); held != mSceneObjects.end()) {
-        if (held->second.Object) {
-            if (handler) handler(held->second.Object, "");
-        } else {
-            held->second.Waiters.push_back(std::move(handler));
-        }
-        return;
-    }
+    if (ServeOrJoin(mSceneObjects, key, &SceneObjectEntry::Object, handler)) return;
     mSceneObjects[key].Waiters.push_back(std::move(handler));
     Ref<KorvelAssetManager> self(this);
     LoadAssetBundle(address, version,
