@@ -20,7 +20,7 @@ lane() {
   shift
   (
     set +e
-    { "$@"; } 2>&1 | sed -u "s/^/[$name] /"
+    { "$@"; } 2>&1 | sed -u "s/^/[$name] /" | tee -a "$logs/$name.log"
     echo "${PIPESTATUS[0]}" >"$logs/$name"
   )
 }
@@ -61,7 +61,21 @@ failed=()
 for name in default asan lint tsan; do
   [[ "$(cat "$logs/$name" 2>/dev/null || echo 1)" == 0 ]] || failed+=("$name")
 done
+# A failing lane's story is repeated at the end, where a reader of the run's last lines finds it: the tests
+# that failed with their first failure lines, or the lane's last lines when no test list was printed.
+summarise() {
+  local log="$logs/$1.log"
+  [[ -f "$log" ]] || return 0
+  echo "test.sh: what failed in $1:"
+  if grep -q "The following tests FAILED" "$log"; then
+    sed -n '/The following tests FAILED/,$p' "$log" | head -40
+    grep -E "Failure$|: error:|ERROR: (Address|Thread|Undefined)|SIGSEGV|\*\*\*Timeout|\*\*\*Exception" "$log" | head -40
+  else
+    tail -40 "$log"
+  fi
+}
 if ((${#failed[@]})); then
+  for name in "${failed[@]}"; do summarise "$name"; done
   echo "test.sh: failed: ${failed[*]}"
   exit 1
 fi
