@@ -204,6 +204,7 @@ MainPanel* BuildMain(RectTransform* parent) {
     Image* felt = DefaultControls::CreateImage("Felt", rt, {1240, 620});
     // Two columns beside the play buttons, and one row of smaller buttons along the felt's foot.
     constexpr Vector2 kRowButton{230, 80};
+    constexpr float kCaptionMargin = 12;
     constexpr float kRowY = -190;
     felt->SetColor(Palette::Felt);
     felt->SetRaycastTarget(false);
@@ -281,8 +282,10 @@ MainPanel* BuildMain(RectTransform* parent) {
     const auto account = [&](const char* name, const char* caption, float x, void (MainPanel::*click)()) {
         KorvelButton* button = MakeButton(felt->GetRectTransform(), name, caption, kRowButton, false, 28);
         Place(RectOf(button), {0.5f, 0.5f}, {x, kRowY});
-        // The long translations shrink to the row rather than wrap past the button's edges.
-        FitToWidth(button->GetGameObject()->GetComponentInChildren<Text>(true), 20);
+        // The long translations shrink to the row rather than wrap past the button's edges, and keep clear of them.
+        Text* label = button->GetGameObject()->GetComponentInChildren<Text>(true);
+        label->GetRectTransform()->SetSizeDelta({-2 * kCaptionMargin, 0});
+        FitToWidth(label, 16);
         button->OnClick.Add(panel, [panel, click] { (panel->*click)(); });
         return button->GetGameObject();
     };

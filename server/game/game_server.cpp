@@ -331,7 +331,16 @@ struct GameServer::Impl {
         // What the players say to each other goes on after the game is over (the rematch request).
         if (Talk(*room, seat, code, p)) return;
         if (static_cast<Op>(code) == Op::QuitRequest) {
-            // A quit from the result refuses the rematch; the game is over either way.
+            // A leave before the result loses the game (the seat that stays wins it and is settled), unless
+            // a result was reported already; a quit from the result refuses the rematch.
+            if (!room->Over) {
+                const auto& reported = room->Seats[0].Result ? room->Seats[0].Result : room->Seats[1].Result;
+                EndWith(*room,
+                        reported ? reported->Result
+                                 : (seat == 0 ? QuendraService::GameResultType::Player2Win
+                                              : QuendraService::GameResultType::Player1Win),
+                        reported.has_value());
+            }
             LeaveRoom(*room, seat);
             room->Over = true;
             return;

@@ -254,7 +254,8 @@ QuendraNetwork::V2GameOverData SettleMatchResult(RouteCall& call, const QuendraS
     over.Win = won;
     if (recorded && call.Additions) RouteAdditions::Apply(call.Additions->Result, call, request, won);
     if (recorded) {
-        over.P1MatchRewards = {{"Chips", static_cast<std::int32_t>(chips)}, {"XP", xp}};
+        // Each line's name is the language key the result panel shows it under.
+        over.P1MatchRewards = {{"ID_Chips", static_cast<std::int32_t>(chips)}, {"ID_XP_Caps", xp}};
         call.Hub.Push(call.UserId, "WebConnection", "OnUserCurrencyUpdated", "");
         // The experience may reach a new level: the player is told, with what the level gave.
         const std::int32_t oldLevel = before ? QuendraService::UserData::GetLevel(before->XP) : 1;

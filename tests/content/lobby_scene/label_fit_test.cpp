@@ -13,6 +13,8 @@
 #include "lobby/game_mode_rules_info_panel.h"
 #include "lobby/practice_panel.h"
 #include "lobby/lobby_manager.h"
+#include "lobby/main_panel.h"
+#include "platform/ui/image.h"
 #include "lobby_scene_fixture.h"
 #include "tests/content/label_fit.h"
 #include "platform/ui/text.h"
@@ -45,6 +47,20 @@ struct LabelFitTest : LobbySceneTest {
             }
             for (std::string& label : Overflowing(panel->GetGameObject())) found.push_back(std::move(label));
         }
+        // The account rows show only for a signed-in player: lay them out as a guest sees them (LINK)
+        // and as a provider's player does (LOG OUT).
+        if (settings) {
+            const auto state = settings->AccountState;
+            if (tabs) tabs->SetSelectedIndex(count - 1);
+            for (const SettingsPanel::AccountRows rows :
+                 {SettingsPanel::AccountRows{false, false, true}, SettingsPanel::AccountRows{true, true, false}}) {
+                settings->AccountState = [rows] { return rows; };
+                settings->UpdateAccountRows();
+                Settle();
+                for (std::string& label : Overflowing(panel->GetGameObject())) found.push_back(std::move(label));
+            }
+            settings->AccountState = state;
+        }
         return found;
     }
 };
@@ -69,6 +85,17 @@ TEST_F(LabelFitTest, EveryLabelOfTheMainSettingsAndInventoryPagesAndTheTopBarFit
         std::vector<std::string> found = Overflowing(lobby->TopBar->GetGameObject());
         for (std::string& label : Overflowing(lobby->GetPanel(PanelType::Main)->GetGameObject()))
             found.push_back(std::move(label));
+        // The link buttons' long captions shrink (or wrap) within a margin: none runs to the buttons' edges.
+        auto* main = dynamic_cast<MainPanel*>(lobby->GetPanel(PanelType::Main));
+        for (const Ref<GameObject>& link : {main->GoogleButtonContainer, main->FacebookButtonContainer}) {
+            GameObject* button = link.Get();
+            ASSERT_TRUE(button && button->ActiveInHierarchy()) << language;
+            const UI::Text* caption = button->GetComponentInChildren<UI::Text>();
+            const float room = button->GetComponent<UI::Image>()->GetRectTransform()->GetRect().width;
+            if (caption->GetRectTransform()->GetRect().width + 16 > room)
+                found.push_back(LabelFit::PathOf(caption->GetGameObject()) + ": \"" + caption->GetText() +
+                                "\" runs to its button's edges");
+        }
         for (PanelType type : {PanelType::SettingsPanel, PanelType::Inventory}) {
             for (std::string& label : OverflowingOnPage(type)) found.push_back(std::move(label));
             Back();

@@ -144,6 +144,41 @@ TEST_F(GameServerTest, AfterTheResultAPlayerWhoLeavesRefusesTheRematch) {
     EXPECT_EQ(mB.Count(Rsp::StartRematch), 0);
 }
 
+// Leaving a game before its result loses it: the seat that stays gets the game over as the winner, at once
+// and whichever seat left; a result already reported stands.
+TEST_F(GameServerTest, APlayerWhoLeavesBeforeTheResultLosesTheGame) {
+    using QuendraService::GameResultType;
+    const struct {
+        bool FirstLeaves, Reported;
+        GameResultType Expected;
+    } cases[] = {{false, false, GameResultType::Player1Win},
+                 {true, false, GameResultType::Player2Win},
+                 {false, true, GameResultType::Player2Win}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.FirstLeaves ? "seat 1" : "seat 2") + " leaves" +
+                     (c.Reported ? " after a reported result" : ""));
+        mMatch = Guid::NewGuid();
+        TestClient a, b;
+        Join(a, "A", "B");
+        Join(b, "B", "A");
+        ASSERT_TRUE(
+            ServiceUntil({&a, &b}, [&] { return a.Count(Rsp::StartGameSession) && b.Count(Rsp::StartGameSession); }));
+        TestClient& leaver = c.FirstLeaves ? a : b;
+        TestClient& stayer = c.FirstLeaves ? b : a;
+        if (c.Reported)
+            stayer.Send(Op::GetGameResult,
+                        {{0, R::ToValue(QuendraNetwork::GameResultData(GameResultType::Player2Win, false, false))}});
+        leaver.Send(Op::QuitRequest);
+        ASSERT_TRUE(ServiceUntil({&a, &b}, [&] { return stayer.Count(Rsp::GetGameOver) > 0; }));
+        EXPECT_GT(stayer.Count(Rsp::GetOpponentQuit), 0);
+        const auto over = R::Record<QuendraNetwork::V2GameOverData>(*stayer.Last(Rsp::GetGameOver), 0);
+        ASSERT_TRUE(over);
+        EXPECT_EQ(over->Result, c.Expected);
+        EXPECT_EQ(over->Win, !c.Reported);
+        EXPECT_EQ(over->NormalFinished, c.Reported);
+    }
+}
+
 // A leave goes out as the link closes: the quit queued just before the close (or before the peer goes)
 // still reaches the server, and the opponent hears of a leave, not of a dropped link.
 TEST_F(GameServerTest, AQuitQueuedJustBeforeTheCloseReachesTheOpponentAsALeave) {

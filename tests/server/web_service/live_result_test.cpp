@@ -7,6 +7,8 @@
 #include <thread>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
+#include "content/languages/built_in_languages.h"
+#include "frame/localization/localization.h"
 #include "platform/json/json.h"
 #include "realtime/v2_realtime_records.h"
 #include "server/game/game_server.h"
@@ -133,6 +135,10 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
         EXPECT_EQ(over->P2ChipDif, 0);
         EXPECT_EQ(over->P1XP, Post("user/getuserdata/", "\"getuserdata\"", a.Token)["Data"]["XP"].get<int>());
         EXPECT_FALSE(over->P1MatchRewards.empty());
+        // The result panel names each line by its language key: a plain word would show untranslated.
+        BuiltInLanguages::Install("Thai");
+        for (const auto& [line, amount] : over->P1MatchRewards)
+            EXPECT_NE(Localization::Localize(line), line) << line << " is no language key";
     }
 
     // The same report again, a wrong key, other players or an unknown match change nothing; the same report is

@@ -7,6 +7,9 @@
 #include "match/v2_match_view.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "match_interface/panels/match_result_panel.h"
+#include "match_interface/panels/match_rewards_panel.h"
+#include "match_interface/ingame_button.h"
+#include "frame/widgets/ui_animation.h"
 #include "match_interface/v2_camera_ui_manager.h"
 #include "platform/render/window.h"
 
@@ -46,6 +49,13 @@ TEST_P(IdleFramesWindow, TheTableInEveryViewAndTheResultPanelFallStill) {
     MatchResultPanel* panel = gm->Interface()->MatchResultPanel.Get();
     ASSERT_TRUE(StepUntil([&] { return panel && panel->IsVisible(); }, 120));
     EXPECT_TRUE(FallsStill()) << "the result panel keeps changing";
+    // A match the service made offers its video with a turning shine: that too comes to rest untouched.
+    MatchRewardsPanel* rewards = panel->MatchRewardPanel.Get();
+    ASSERT_TRUE(rewards && rewards->FreeVideoButtonObj && rewards->VideoShineRotateAnimation);
+    rewards->FreeVideoButtonObj->GetGameObject()->SetActive(true);
+    rewards->VideoShineRotateAnimation->StartRotateAnimation();
+    ASSERT_TRUE(StepUntil([&] { return match->GetWindow().StillFrames() == 0; }, 30)) << "the shine turns";
+    EXPECT_TRUE(FallsStill()) << "the video button's shine keeps turning";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, IdleFramesWindow,
