@@ -253,6 +253,7 @@ struct PhysicsWorld::Impl {
         float x, y, z, r;
         uint32_t slot; // in run
         bool awake;
+        bool live; // simulated by the present substeps
     };
     std::vector<SweepBall> sweep;
     float sweepWidest = 0.0f; // the largest radius in sweep (made with it)
@@ -307,6 +308,16 @@ struct PhysicsWorld::Impl {
         }
     };
     std::vector<BallState> run;
+    // The slots of run the present substeps simulate: all of them, or one run of balls that cannot meet
+    // another run's within the step (PlanRuns); isLive marks them by slot.
+    std::vector<uint32_t> live;
+    std::vector<uint8_t> isLive;
+    bool split = false; // the step takes its runs one after another
+    // A ball of another run of substeps: Bullet's substeps of this run leave it as it is.
+    bool Frozen(uint32_t body) const {
+        const int slot = split && body < slotOf.size() ? slotOf[body] : -1;
+        return slot >= 0 && !isLive[static_cast<size_t>(slot)];
+    }
     std::vector<int> slotOf;   // body index -> its place in run, or -1 for a body that is no ball in the world
     uint64_t runVersion = 0;   // partsVersion slotOf was made for
     uint64_t ballSettings = 1; // counts changes of what a ball's state takes from its body besides motion
@@ -671,6 +682,23 @@ struct PhysicsWorld::Impl {
                       float& separation) const;
     void CollectTouching();
     float TravelRate(float remaining, float done);
+    void LiveAll();
+    int RunSubsteps(float dt, float rate);
+    bool PlanRuns(float dt, float rate);
+    // PlanRuns' working lists (by slot) and the runs of substeps it planned, each a list of slots in order.
+    std::vector<int> planNeed;
+    std::vector<uint8_t> planFast;
+    std::vector<uint32_t> planQueue;
+    std::vector<std::vector<uint32_t>> passes;
+    size_t passCount = 0;
+    // The fewest ball substeps a split must save to be planned (planning costs about as much as a few).
+    static constexpr int kLeastSaving = 8;
+    // The substeps a ball needs over dt to stay within the travel limit, as TravelRate plans them.
+    static int NeededSubsteps(const BallState& b, float dt) {
+        const float fastest = b.speed + (b.onCloth ? 0.0f : b.fall * dt);
+        return std::max(1,
+                        static_cast<int>(std::ceil(dt * fastest / (PhysicsSettings::kMaxTravelPerSubstep * b.radius))));
+    }
     bool OthersMove(bool byThemselves) const;
     void ShortenForImpulses(const std::vector<int>& clothOf);
     void FinishStep();
@@ -722,6 +750,12 @@ void PhysicsWorld::Impl::ReadBalls() {
         if (!b.inWorld) continue;
         BallState& s = run[slot++];
         btRigidBody* rb = b.body;
+        if (split && !isLive[slot - 1] && !settings) {
+            // A ball of the other run keeps its state: what Bullet's substep of this run did to its body (a sleep
+            // count, a push) is written over.
+            s.dirty = true;
+            continue;
+        }
         s.p = FromBt(rb->getWorldTransform().getOrigin());
         s.v = FromBt(rb->getLinearVelocity());
         s.w = FromBt(rb->getAngularVelocity());
@@ -788,9 +822,11 @@ void BilliardsDynamicsWorld::integrateTransforms(btScalar h) {
         btRigidBody* rb = m_nonStaticRigidBodies[i];
         const int index = rb->getUserIndex();
         // A ball's substep may have been shortened after its impulses (only while nothing else moves).
-        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall && rb->isActive())
-            IntegrateBall(rb, impl->substep);
-        else others.push_back(rb);
+        if (index >= 0 && impl->bodies[static_cast<size_t>(index)].isBall) {
+            if (rb->isActive() && !impl->Frozen(static_cast<uint32_t>(index))) IntegrateBall(rb, impl->substep);
+        } else {
+            others.push_back(rb);
+        }
     }
     if (others.size() > 0) integrateTransformsInternal(&others[0], others.size(), h);
 }
@@ -1002,7 +1038,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         for (auto& b : bodies) {
             btRigidBody* rb = b.alive ? b.rigid() : nullptr;
             if (!rb) continue;
-            if (b.inWorld && IsDynamic(b) && rb->isActive()) {
+            if (b.inWorld && IsDynamic(b) && rb->isActive() && !(b.isBall && Frozen(IndexOf(b.object.get())))) {
                 rb->setLinearVelocity(rb->getLinearVelocity() + rb->getTotalForce() * (rb->getInvMass() * substep));
                 if (!rb->getTotalTorque().isZero())
                     rb->setAngularVelocity(rb->getAngularVelocity() +
@@ -1081,7 +1117,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (!run[static_cast<size_t>(slot)].Active()) continue;
         if (clothOf[slot] < 0 || c.separation < statics[clothOf[slot]].separation) clothOf[slot] = static_cast<int>(i);
     }
-    for (size_t k = 0; k < run.size(); ++k) {
+    for (const uint32_t k : live) {
         BallState& ball = run[k];
         ball.onCloth = clothOf[k] >= 0;
         if (clothOf[k] < 0) continue;
@@ -1173,7 +1209,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
         if (c.surface != BilliardsSurface::Cushion) continue;
         const int slot = slotOf[c.ball];
         BallState& ball = run[static_cast<size_t>(slot)];
-        if (!ball.Active()) continue;
+        if (!ball.Active() || !isLive[static_cast<size_t>(slot)]) continue;
         BallMotion m = ball.Motion();
         const float vn = Vector3::Dot(m.Velocity, c.normal);
         const Vector3 v0 = m.Velocity;
@@ -1187,7 +1223,7 @@ void PhysicsWorld::Impl::SolveBilliards(btPersistentManifold** manifolds, int co
 
     ShortenForImpulses(clothOf);
     // Cloth friction over the substep.
-    for (size_t k = 0; k < run.size(); ++k) {
+    for (const uint32_t k : live) {
         if (clothOf[k] < 0) continue;
         BallMotion m = run[k].Motion();
         responses.Cloth(m, statics[clothOf[k]].normal, substep);
@@ -1207,7 +1243,8 @@ constexpr float kBreak = 0.01f * PhysicsSettings::kUnitsPerMetre;
 // body's manifolds.
 void PhysicsWorld::Impl::FindBallContacts() {
     std::vector<BallContact>& statics = solveStatics;
-    for (const BallState& ball : run) {
+    for (const uint32_t slot : live) {
+        const BallState& ball = run[slot];
         const uint32_t i = ball.body;
         BallNear& near = ballNear[i];
         if (!ball.Active()) {
@@ -1261,7 +1298,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
     std::vector<BallPair>& pairs = solvePairs;
     if (sweep.size() != run.size()) {
         sweep.clear();
-        for (uint32_t k = 0; k < run.size(); ++k) sweep.push_back({0, 0, 0, run[k].radius, k, false});
+        for (uint32_t k = 0; k < run.size(); ++k) sweep.push_back({0, 0, 0, run[k].radius, k, false, true});
         sweepWidest = 0.0f;
         for (const SweepBall& b : sweep) sweepWidest = std::max(sweepWidest, b.r);
     }
@@ -1275,7 +1312,8 @@ void PhysicsWorld::Impl::FindBallContacts() {
         b.x = s.p.x;
         b.y = s.p.y;
         b.z = s.p.z;
-        b.awake = s.Active();
+        b.live = isLive[b.slot] != 0;
+        b.awake = s.Active() && b.live;
     }
     for (size_t x = 1; x < count; ++x) {
         const SweepBall moving = sw[x];
@@ -1291,7 +1329,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
         const float limit = sa.x + sa.r + widest + kBreak;
         for (size_t y = x + 1; y < count && sw[y].x <= limit; ++y) {
             const SweepBall& sb = sw[y];
-            if (!sa.awake && !sb.awake) continue;
+            if ((!sa.awake && !sb.awake) || !sa.live || !sb.live) continue;
             const float dx = sb.x - sa.x, dy = sb.y - sa.y, dz = sb.z - sa.z;
             const float reach = sa.r + sb.r;
             const float dist2 = dx * dx + dy * dy + dz * dz;
@@ -1309,6 +1347,13 @@ void PhysicsWorld::Impl::FindBallContacts() {
             ballNear[i].pairTouches.push_back(
                 {PairKey{i, 0, j, 0}, {b.p + n * b.radius, n, dist - reach}, b.pre - a.pre, false});
             ballNear[i].changed = true;
+        }
+    }
+    if (split) {
+        // The other run's pairs stay for its own substeps; those of two balls asleep there end.
+        for (const BallPair& p : lastPairs) {
+            const int a = slotOf[p.a], b = slotOf[p.b];
+            if (!isLive[a] && (run[a].Active() || run[b].Active())) pairs.push_back(p);
         }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -1336,7 +1381,7 @@ void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
     if (!mayShorten) return;
     const float mostGain = coefficients.ClothSliding * world.getGravity().length() * substep;
     float shortest = substep;
-    for (size_t k = 0; k < run.size(); ++k) {
+    for (const uint32_t k : live) {
         const BallState& b = run[k];
         if (!b.Active()) continue;
         float speed = b.v.Magnitude();
@@ -1353,7 +1398,8 @@ void PhysicsWorld::Impl::ShortenForImpulses(const std::vector<int>& clothOf) {
 bool PhysicsWorld::Impl::NeedsBullet() {
     if (OthersMove(false)) return true;
     const float fall = world.getGravity().length() * substep * substep;
-    for (const BallState& ball : run) {
+    for (const uint32_t slot : live) {
+        const BallState& ball = run[slot];
         if (!ball.Active()) continue;
         const Vector3 c = ball.p;
         const float reach = ball.speed * substep + fall + PhysicsSettings::kContactSlop + kBreak;
@@ -1386,7 +1432,8 @@ bool PhysicsWorld::Impl::NeedsBullet() {
 // One substep of balls alone, as Bullet's step would run it on `run`: gravity, drag, the responses, the
 // move, and sleep (each ball is an island of its own, as no ball contact goes through Bullet).
 void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
-    for (BallState& s : run) {
+    for (const uint32_t slot : live) {
+        BallState& s = run[slot];
         if (s.activation == WANTS_DEACTIVATION) s.SetActivation(ISLAND_SLEEPING);
         if (s.Active()) {
             if (s.drag > 0) s.v = s.v * (1.0f / (1.0f + s.drag * h));
@@ -1400,7 +1447,8 @@ void PhysicsWorld::Impl::SubstepWithoutBullet(float h) {
     SolveBilliards(nullptr, 0, none);
     const float sleepV = PhysicsSettings::kSleepLinearSpeed, sleepW = PhysicsSettings::kSleepAngularSpeed;
     const bool maySleep = !gDisableDeactivation && gDeactivationTime != 0.0f;
-    for (BallState& s : run) {
+    for (const uint32_t slot : live) {
+        BallState& s = run[slot];
         const float spin2 = s.w.SqrMagnitude();
         // A ball asleep and at rest stays as it is (the checks below would change nothing).
         if (s.activation == ISLAND_SLEEPING && maySleep && spin2 == 0.0f && s.v.SqrMagnitude() == 0.0f) continue;
@@ -1533,7 +1581,8 @@ void PhysicsWorld::Impl::CollectTouching() {
     // The ball contacts found by the world itself. A ball touches the same few parts substep after
     // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
     // never sees these pairs, so a key new to its ball is new to the step; FinishStep indexes them.
-    for (const BallState& ball : run) {
+    for (const uint32_t slot : live) {
+        const BallState& ball = run[slot];
         const uint32_t i = ball.body;
         BallNear& near = ballNear[i];
         if (near.recordedStep != stepCount) {
@@ -1572,7 +1621,8 @@ void PhysicsWorld::Impl::CollectTouching() {
 // just integrated (in radii, into the step's report): one pass over the speeds serves both.
 float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
     float rate = 0.0f, travel = report.MaxTravel;
-    for (BallState& b : run) {
+    for (const uint32_t slot : live) {
+        BallState& b = run[slot];
         if (!b.Active()) continue;
         const float speed = b.speed = b.v.Magnitude();
         travel = std::max(travel, speed * done / b.radius);
@@ -1582,6 +1632,109 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
     }
     report.MaxTravel = travel;
     return rate;
+}
+
+void PhysicsWorld::Impl::LiveAll() {
+    live.resize(run.size());
+    for (uint32_t k = 0; k < run.size(); ++k) live[k] = k;
+    isLive.assign(run.size(), 1);
+}
+
+// Splits the balls in two runs of substeps when that saves enough: the balls that need the most substeps
+// with every ball that could meet one of them within the step of dt seconds, and the rest, which then take
+// only the substeps their own speeds need. No contact adds energy, so no ball gets faster within the step
+// than the table's whole kinetic energy in its lightest ball (plus what gravity adds): that reach keeps the
+// runs apart. A run's substeps that go through Bullet leave the other run's balls as they are (Frozen).
+// False (one run for all, as ever) when the split saves too little or a body other than a ball moves by
+// itself (Bullet would move it in every run).
+bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
+    passCount = 0;
+    if (rate * dt <= 1.0f || run.size() < 2 || OthersMove(true)) return false;
+    const uint32_t count = static_cast<uint32_t>(run.size());
+    const int most = static_cast<int>(std::ceil(dt * rate));
+    int saved = 0;
+    float energy = 0.0f, lightest = 1e30f, others = 0.0f;
+    planNeed.resize(count);
+    for (uint32_t k = 0; k < count; ++k) {
+        const BallState& b = run[k];
+        lightest = std::min(lightest, b.mass);
+        planNeed[k] = 0;
+        if (!b.Active()) continue;
+        planNeed[k] = NeededSubsteps(b, dt);
+        saved += most - planNeed[k];
+        // Kinetic energy over half the mass: linear and spin (a solid sphere's inertia 2/5 m r^2).
+        const float e = b.mass * (b.v.SqrMagnitude() + 0.4f * b.radius * b.radius * b.w.SqrMagnitude());
+        energy += e;
+        if (planNeed[k] < most) others += e;
+    }
+    if (saved < kLeastSaving) return false;
+    const float gain = world.getGravity().length() * dt;
+    const float fastest = std::sqrt(energy / lightest) + gain;
+    // A ball left out of the fast run gets no faster than the energy of the balls that may be left out.
+    const float slowBound = std::sqrt(others / lightest) + gain;
+    // The fast run: from the balls that need the most substeps, every ball within reach of one in it (touching
+    // distance, the contact's hold, both balls' travel, and a margin of the corrections' moves besides).
+    planFast.assign(count, 0);
+    planQueue.clear();
+    for (uint32_t k = 0; k < count; ++k)
+        if (planNeed[k] == most) {
+            planFast[k] = 1;
+            planQueue.push_back(k);
+        }
+    const float both = kBreak + (fastest + slowBound) * dt;
+    for (size_t q = 0; q < planQueue.size(); ++q) {
+        const BallState& a = run[planQueue[q]];
+        for (uint32_t k = 0; k < count; ++k) {
+            if (planFast[k]) continue;
+            const BallState& b = run[k];
+            const float reach = 2.0f * (a.radius + b.radius) + both;
+            if ((a.p - b.p).SqrMagnitude() > reach * reach || !Collides(bodies[a.body], bodies[b.body])) continue;
+            planFast[k] = 1;
+            planQueue.push_back(k);
+        }
+    }
+    saved = 0;
+    for (uint32_t k = 0; k < count; ++k)
+        if (!planFast[k] && run[k].Active()) saved += most - planNeed[k];
+    if (saved < kLeastSaving) return false;
+    if (passes.size() < 2) passes.resize(2);
+    passes[0].clear();
+    passes[1].clear();
+    for (uint32_t k = 0; k < count; ++k) passes[planFast[k] ? 1 : 0].push_back(k);
+    passCount = 2;
+    return true;
+}
+
+// The substeps of one fixed step for the live balls: the rest of the step is split evenly into as many
+// substeps as the fastest ball needs (`rate` per second at the start), planned again after every substep,
+// so a ball kicked to speed inside the step gets shorter substeps at once. Returns how many it took.
+int PhysicsWorld::Impl::RunSubsteps(float dt, float rate) {
+    float remaining = dt;
+    int n = 0;
+    while (remaining > 1e-9f && n < PhysicsSettings::kMaxSubsteps) {
+        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * rate)));
+        const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
+        if (needed > left) report.SubstepCapHit = true;
+        substep = left == 1 ? remaining : remaining / static_cast<float>(left);
+        bulletSubstep = NeedsBullet();
+        // The last substep the cap allows takes the whole rest; another body that Bullet moves on keeps the
+        // substep's length.
+        mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !OthersMove(true);
+        if (bulletSubstep) {
+            WriteBalls();
+            RefreshStaleAabbs();
+            world.stepSimulation(substep, 0, substep);
+            for (uint32_t i : ballList) bodies[i].rotationKept = false; // Bullet has turned them
+            ReadBalls();
+        } else {
+            SubstepWithoutBullet(substep);
+        }
+        CollectTouching();
+        remaining -= substep;
+        rate = TravelRate(remaining, substep);
+        ++n;
+    }
+    return n;
 }
 
 void PhysicsWorld::Impl::FinishStep() {
@@ -2063,33 +2216,23 @@ const StepReport& PhysicsWorld::Step(float dt) {
     w.report = StepReport{};
     w.RefreshParts();
     w.ReadBalls();
-    // The rest of the step is split evenly into as many substeps as the fastest ball needs, planned again
-    // after every substep: a ball kicked to speed inside the step gets shorter substeps at once.
-    float remaining = dt;
-    float rate = w.TravelRate(remaining, 0.0f);
+    w.LiveAll();
+    const float rate = w.TravelRate(dt, 0.0f);
     int n = 0;
-    while (remaining > 1e-9f && n < PhysicsSettings::kMaxSubsteps) {
-        const int needed = std::max(1, static_cast<int>(std::ceil(remaining * rate)));
-        const int left = std::min(needed, PhysicsSettings::kMaxSubsteps - n);
-        if (needed > left) w.report.SubstepCapHit = true;
-        w.substep = left == 1 ? remaining : remaining / static_cast<float>(left);
-        w.bulletSubstep = w.NeedsBullet();
-        // The last substep the cap allows takes the whole rest; another body that Bullet moves on keeps the
-        // substep's length.
-        w.mayShorten = n + 1 < PhysicsSettings::kMaxSubsteps && !w.OthersMove(true);
-        if (w.bulletSubstep) {
-            w.WriteBalls();
-            w.RefreshStaleAabbs();
-            w.world.stepSimulation(w.substep, 0, w.substep);
-            for (uint32_t i : w.ballList) w.bodies[i].rotationKept = false; // Bullet has turned them
-            w.ReadBalls();
-        } else {
-            w.SubstepWithoutBullet(w.substep);
+    if (w.PlanRuns(dt, rate)) {
+        // Runs of balls that cannot meet within the step each take the substeps their own fastest ball needs.
+        w.split = true;
+        for (size_t p = 0; p < w.passCount; ++p) {
+            const std::vector<uint32_t>& pass = w.passes[p];
+            for (uint32_t k : w.live) w.isLive[k] = 0;
+            w.live = pass;
+            for (uint32_t k : w.live) w.isLive[k] = 1;
+            n = std::max(n, w.RunSubsteps(dt, w.TravelRate(dt, 0.0f)));
         }
-        w.CollectTouching();
-        remaining -= w.substep;
-        rate = w.TravelRate(remaining, w.substep);
-        ++n;
+        w.split = false;
+        w.LiveAll();
+    } else {
+        n = w.RunSubsteps(dt, rate);
     }
     w.report.Substeps = w.lastSubsteps = n;
     // Substeps end early when impulses speed a ball up (ShortenForImpulses), so any overshoot beyond rounding
