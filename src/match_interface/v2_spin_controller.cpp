@@ -98,6 +98,10 @@ void V2SpinController::ApplySpinPosSync(Vector2 spinPosition) {
     mSyncRequest = true;
 }
 
+Vector2 V2SpinController::ShownSpin() const {
+    return (PositionOf(SmallDot) - mSmallDotFirstPosition) / GetSmallCircleRadius();
+}
+
 void V2SpinController::MoveSpinBy(Vector2 delta) {
     if (!mHasInteraction || (delta.x == 0.0f && delta.y == 0.0f)) return;
     // The farthest spin point the zoom dot can reach.

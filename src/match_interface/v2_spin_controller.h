@@ -60,6 +60,9 @@ public:
     void LoadLastSpin();
     // The opponent's spin point, shown on the small dot only.
     void ApplySpinPosSync(Vector2 spinPosition);
+    // The spin point the small dot stands at (the rim at about 1): the player's own, or the one it
+    // follows on the opponent's turn.
+    Vector2 ShownSpin() const;
     // A stick or keys move the spin point by `delta` (spin units, the rim at about 1), kept inside the
     // circle; both dots follow. Nothing while the selector takes no input.
     void MoveSpinBy(Vector2 delta);
