@@ -93,6 +93,7 @@ private:
     void OnShown();
     void OnHide();
     void SetSpinPosition();
+    void KeepSmallDotColour();
     // Places the dot under the pointer (screen pixels), in its parent's anchored units.
     static void PlaceUnderPointer(UI::RectTransform* dot, Vector2 pointer);
     void CalculateZoomSpin(Vector2 pointer);
@@ -112,7 +113,9 @@ private:
     Vector3 mLastSpinPosition{};
     bool mSyncRequest = false;
     Vector2 mSpinSyncPos{};
+    // The dot's colour as built, taken once before its first change of look.
     Color mSmallDotFirstColor = Color::White();
+    bool mSmallDotColourKept = false;
     bool mSubscribed = false;
 };
 

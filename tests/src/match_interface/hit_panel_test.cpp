@@ -322,6 +322,14 @@ TEST_F(SpinPanel, AWatcherBeforeItsFirstTurnSeesTheSameInputlessPanelAsOnLaterTu
     EXPECT_TRUE(later.Covered);
     EXPECT_FALSE(spin->HasInteraction());
     EXPECT_FALSE(bar->HasInteraction());
+    // A turn of its own gives the dot its colour back, the same as a panel whose first turn is its own.
+    hub->SetHitPanelInteraction(true, false);
+    const Color back = look().Dot;
+    GameObject::DestroyImmediate(hub->GetGameObject());
+    Build();
+    hub->SetHitPanelInteraction(true, false);
+    EXPECT_TRUE(back == look().Dot);
+    EXPECT_FALSE(back == first.Dot) << "the dot of a seat on turn looks as a watcher's";
 }
 
 TEST_F(SpinPanel, PracticeReplayKeepsTheShotsSpinAndTheNextTurnCentresIt) {
