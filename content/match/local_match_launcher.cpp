@@ -4,7 +4,9 @@
 
 #include "content/languages/built_in_languages.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -44,7 +46,11 @@
 #include "table/v2_ball.h"
 #include "table/v2_carom_ball.h"
 #include "table/v2_cue_ball.h"
+#include "match/v2_cue.h"
 #include "match_interface/ingame_ui_manager.h"
+#include "match_interface/v2_power_controller.h"
+#include "match_interface/v2_spin_controller.h"
+#include "platform/core/mathf.h"
 #include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/panels/match_result_panel.h"
 #include "match_interface/panels/match_result_panel_data.h"
@@ -119,17 +125,20 @@ void AnswerScoreOffer() {
     }
 }
 
+// One frame of the engine; live, with the answers nobody sits there to give and a moment for the other process.
+void StepFrame(Engine& engine) {
+    engine.Step(gFrameSeconds);
+    if (!gLivePacing) return;
+    AnswerConnectionProblem();
+    AnswerScoreOffer();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 // Steps the engine, a frame at a time, until the condition holds; false after `limit` physics steps' time.
 template <class Done>
 bool StepUntil(Engine& engine, Done done, int limit) {
     const double end = limit * static_cast<double>(PhysicsSettings::kFixedStep);
-    for (double elapsed = 0.0; elapsed < end && !done(); elapsed += gFrameSeconds) {
-        engine.Step(gFrameSeconds);
-        if (!gLivePacing) continue;
-        AnswerConnectionProblem();
-        AnswerScoreOffer();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (double elapsed = 0.0; elapsed < end && !done(); elapsed += gFrameSeconds) StepFrame(engine);
     return done();
 }
 
@@ -334,6 +343,67 @@ bool PlaceCueBall(const V2MatchView& gm, V2EightballReposition& rep, const Table
     return false;
 }
 
+// The spin a posing seat sets for the n-th shot of the match: a round of points about the centre, none near
+// the rim, so that a wrong or missing one shows on the other side.
+Vector2 PosedSpin(int shot) {
+    static constexpr Vector2 kPoints[] = {{0.3f, 0.35f}, {-0.35f, -0.3f}, {0.0f, -0.4f}, {-0.3f, 0.3f}, {0.4f, 0.0f}};
+    return kPoints[static_cast<std::size_t>(shot) % std::size(kPoints)];
+}
+
+// Before a live shot, as a player would: the spin set over the first half second and the power bar pulled
+// over the next one, through the hit panel, then held for two and a half. The cue's pose goes out at most
+// once a second, so the last one reaches the other side with time left for its bar and dot to follow.
+// The shot then carries the spin shown; its power stays the one chosen, the bar showing its share of the
+// full power. False when the match ended or the turn went meanwhile.
+bool PoseShot(Engine& engine, V2MatchView& gm, QuendraNetwork::HitBallData& shot, int number) {
+    IngameUIManager* hub = gm.Interface().Get();
+    V2PowerController* bar = hub ? hub->PowerController.Get() : nullptr;
+    V2SpinController* spin = hub ? hub->SpinController.Get() : nullptr;
+    const V2CueBall* cue = ShooterBall(gm);
+    if (!bar || !spin || !cue || !(cue->MaxPower() > 0.0f)) return true;
+    const Vector2 target = PosedSpin(number);
+    const float share = Mathf::Clamp01(shot.CuePower / cue->MaxPower());
+    constexpr double kSpinSeconds = 0.5, kPullSeconds = 1.0, kHoldSeconds = 2.5;
+    for (double t = 0.0; t < kSpinSeconds + kPullSeconds + kHoldSeconds; t += gFrameSeconds) {
+        if (gm.IsOver() || LiveSessionEnded(gm) || !gm.IsAvailableToPlay() || !gm.IsCueEnabled()) return false;
+        const float spun = static_cast<float>(std::min(t / kSpinSeconds, 1.0));
+        const float pulled = static_cast<float>(std::clamp((t - kSpinSeconds) / kPullSeconds, 0.0, 1.0));
+        const Vector3 now = spin->GetSpinPosition();
+        spin->MoveSpinBy(target * spun - Vector2{now.x, now.y});
+        if (pulled > 0.0f) bar->PullFromKey(share * pulled);
+        StepFrame(engine);
+    }
+    const Vector3 spun = spin->GetSpinPosition();
+    std::printf("Quendra live: shot %d posed, power bar %.3f, spin %.3f %.3f\n", number, bar->Fill(), spun.x, spun.y);
+    std::fflush(stdout);
+    // Let go of the bar without its own strike (an empty bar shoots nothing): the chosen shot follows.
+    bar->PullFromKey(0.0f);
+    bar->ReleaseFromKey();
+    shot.ForcePosition = {spun.x, spun.y, 0.0f};
+    return true;
+}
+
+// On the other seat's turns: what this seat's power bar and spin dot showed just before each of its shots.
+struct PoseWatch {
+    float Fill = 0.0f;
+    Vector2 Spin;
+    // The frame's look at the hit panel while the other seat aims.
+    void Sample(const V2MatchView& gm) {
+        const IngameUIManager* hub = gm.Interface().Get();
+        const V2PowerController* bar = hub ? hub->PowerController.Get() : nullptr;
+        const V2SpinController* spin = hub ? hub->SpinController.Get() : nullptr;
+        if (!bar || !spin || !gm.AreBallsResting) return;
+        Fill = bar->Fill();
+        Spin = spin->ShownSpin();
+    }
+    void Report(int number) {
+        std::printf("Quendra live: shot %d watched, power bar %.3f, spin %.3f %.3f\n", number, Fill, Spin.x, Spin.y);
+        std::fflush(stdout);
+        Fill = 0.0f;
+        Spin = {};
+    }
+};
+
 struct AutoPlayTally {
     int Shots = 0, Pocketed = 0, CueLost = 0;
     // Carom games: the turns that passed without a point.
@@ -354,6 +424,15 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
     constexpr int kTurnLimit = 30000;
     // Live: the opponent's turns are played in the other process.
     const auto myTurn = [&] { return !gLivePacing || (gm.Players() && gm.Players()->IsItMyTurn()); };
+    // Posing, the shots of the match are numbered alike on both seats, and the watching one reports each.
+    const bool posing = gLivePacing && options.PoseShots;
+    int struck = 0;
+    PoseWatch watch;
+    if (V2Cue* stick = posing ? gm.CueStick() : nullptr)
+        stick->CueBallHit.Add(counting, [&] {
+            if (!myTurn()) watch.Report(struck + 1);
+            ++struck;
+        });
     // The table stays for the whole match: its ball-in-hand area is looked up once, not every step.
     const Ref<V2SnookerReposition> snookerArea(gm.SnookerReposition());
     while (tally.Shots < maxShots && !gm.IsOver()) {
@@ -361,7 +440,10 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
             engine,
             [&] {
                 if (gm.IsOver() || LiveSessionEnded(gm)) return true;
-                if (!myTurn()) return false;
+                if (!myTurn()) {
+                    if (posing) watch.Sample(gm);
+                    return false;
+                }
                 V2EightballReposition* rep = gm.PoolReposition();
                 if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
                 V2SnookerReposition* inD = snookerArea.Get();
@@ -393,8 +475,12 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
                 return false;
             continue;
         }
-        const auto shot = ChooseShot(gm, layout, judged);
+        auto shot = ChooseShot(gm, layout, judged);
         if (!shot) return false;
+        if (posing && !PoseShot(engine, gm, *shot, struck + 1)) {
+            --tally.Shots;
+            continue;
+        }
         gm.Commands().HitCueBall(*shot);
     }
     // A session that ended (the rejoin refused) brings no more turns: nothing to wait for.
@@ -615,6 +701,10 @@ std::optional<LocalMatchLauncher::Options> LocalMatchLauncher::Parse(int argc, c
         if (flag == "--ai-vs-ai") {
             any = options.AiVsAi = true;
             if (!typeGiven) options.TheMatchType = MatchType::VersusAI;
+            continue;
+        }
+        if (flag == "--pose-shots") {
+            options.PoseShots = true;
             continue;
         }
         if (flag == "--challenge-editor") {

@@ -41,11 +41,15 @@ struct LocalMatchLauncher {
         // Live: the frames a second this seat's engine steps at, as a window drawing at that rate would
         // (the physics keeps its fixed step); 0 steps one physics step a frame.
         int FrameRate = 0;
+        // Live: before each shot this seat sets the spin and pulls the power bar through its hit panel, as
+        // a player would, holding the pose long enough for the opponent's bar and dot to follow it; the
+        // shot carries that spin. The watching seat reports what its bar and dot showed.
+        bool PoseShots = false;
     };
 
     // Reads --match-type, --game-type (member names or numbers), --seed, --challenge-step (a challenge match),
     // --ai-vs-ai (a versus-computer match unless another type is given), --challenge-editor and, for a live
-    // match, --room, --seat, --game-server, --rematches and --frame-rate. None of them given: no
+    // match, --room, --seat, --game-server, --rematches, --frame-rate and --pose-shots. None of them given: no
     // options. A bad value: no options and `error` says why.
     static std::optional<Options> Parse(int argc, char** argv, std::string& error);
     // The match data of the lobby's start of such a match, for the offline local player; against the

@@ -667,6 +667,10 @@ GameObject* MatchSceneBuilder::Build() {
     gm->SelectAIColliders(game);
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
+    // Nor do the cue's ray targets, which follow the drawn cue balls frame by frame: one a ball could touch
+    // would hand the ball's substeps to the general solver whenever a frame had just moved it there, and
+    // the cue ball's turning would then depend on the frame rate.
+    for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::CueRayLayer, layer);
     BuildCameras(*gm, TableLayouts::ForGame(game));
     BuildCue(*gm, TableLayouts::ForGame(game));
     ui->GameManager = Ref<V2KorvelGameManager>(gm);

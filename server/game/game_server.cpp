@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <future>
 #include <map>
@@ -57,6 +58,24 @@ std::string FirstDifference(const QuendraNetwork::SyncTurnData& shooter, const Q
         if (!mine.IsEqualTo(*theirs, big)) return "shooter's " + mine.ToString() + " against " + theirs->ToString();
     }
     return std::to_string(shooter.BallArray.size()) + " balls against " + std::to_string(other.BallArray.size());
+}
+
+// The first ball whose state, position or rotation two snapshots that agree within the tolerance hold
+// with other bits; empty when they are the same to the bit.
+std::string FirstBitDifference(const QuendraNetwork::SyncTurnData& shooter, const QuendraNetwork::SyncTurnData& other) {
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const QuendraNetwork::TransformData& mine : shooter.BallArray) {
+        const auto theirs = std::find_if(other.BallArray.begin(), other.BallArray.end(),
+                                         [&](const QuendraNetwork::TransformData& e) { return e.ID == mine.ID; });
+        if (theirs == other.BallArray.end()) return "ball " + std::to_string(mine.ID) + " missing";
+        const float a[] = {mine.Position.x, mine.Position.y, mine.Position.z, mine.Rotation.x,
+                           mine.Rotation.y, mine.Rotation.z, mine.Rotation.w};
+        const float b[] = {theirs->Position.x, theirs->Position.y, theirs->Position.z, theirs->Rotation.x,
+                           theirs->Rotation.y, theirs->Rotation.z, theirs->Rotation.w};
+        if (mine.State != theirs->State || !same(a, b))
+            return "shooter's " + mine.ToString() + " against " + theirs->ToString();
+    }
+    return {};
 }
 
 // One client link.
@@ -153,6 +172,7 @@ struct GameServer::Impl {
     std::atomic<int> Dropped{0};
     std::atomic<int> Relayed{0};
     std::atomic<int> Mismatches{0};
+    std::atomic<int> BitDifferences{0};
     struct Nudge {
         int Seat;
         Vector3 Offset;
@@ -708,7 +728,12 @@ struct GameServer::Impl {
         room.RoundApproved = true;
         const int shooter = room.Shots.empty() ? seat : room.Shots.back().Seat;
         const auto& reference = *room.Seats[static_cast<std::size_t>(shooter)].Snapshot;
-        const auto mismatch = reference.IsEqualTo(*room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot);
+        const auto& watcher = *room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot;
+        const auto mismatch = reference.IsEqualTo(watcher);
+        if (const std::string bits = FirstBitDifference(reference, watcher); !bits.empty()) {
+            ++BitDifferences;
+            Log("snapshots differ in their last bits (" + bits + ")");
+        }
         if (mismatch == QuendraNetwork::SyncMismatchType::OK) {
             if (PendingNudge && !room.Shots.empty()) SendNudged(room, reference);
             else ToAll(room, Rsp::GetApproveSync);
@@ -937,6 +962,8 @@ int GameServer::DroppedFrames() const { return mImpl->Dropped.load(); }
 int GameServer::ShotsRelayed() const { return mImpl->Relayed.load(); }
 
 int GameServer::SnapshotMismatches() const { return mImpl->Mismatches.load(); }
+
+int GameServer::SnapshotBitDifferences() const { return mImpl->BitDifferences.load(); }
 
 void GameServer::NudgeBallOnce(int seat, Vector3 offset) {
     std::promise<void> done;

@@ -72,6 +72,9 @@ public:
     int ShotsRelayed() const;
     // Snapshot rounds in which the players' snapshots differed, since start.
     int SnapshotMismatches() const;
+    // Snapshot rounds in which the players' snapshots were not the same to the bit (any state, position or
+    // rotation), mismatches included, since start: two seats that simulate alike agree in every bit.
+    int SnapshotBitDifferences() const;
     // Cuts every player's link (for the tests of a dropped link); rooms stay.
     void DropAllLinks();
     // Once, at the next agreed round after a shot: the player of `seat` (1 or 2) is sent the agreed

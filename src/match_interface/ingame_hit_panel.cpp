@@ -108,7 +108,7 @@ void IngameHitPanel::LoadLastSpin() {
 }
 
 void IngameHitPanel::SetInteraction(bool interaction) {
-    if (interaction == mInteraction) return;
+    if (mInteraction == interaction) return;
     if (V2SpinController* spin = mHub.SpinController.Get()) spin->SetInteraction(interaction);
     if (V2PowerController* bar = mHub.PowerController.Get()) bar->SetInteraction(interaction);
     if (!interaction)

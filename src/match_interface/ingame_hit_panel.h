@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <memory>
 #include "platform/core/vector2.h"
 #include "platform/engine/coroutine.h"
@@ -62,7 +63,7 @@ public:
     void FadeTopBar(bool fadeOut);
     void FadeStateCanvas(bool fadeOut);
 
-    bool Interaction() const { return mInteraction; }
+    bool Interaction() const { return mInteraction.value_or(false); }
     bool MouseAimEnabled() const { return mMouseAim; }
 
 private:
@@ -78,7 +79,9 @@ private:
 
     IngameUIManager& mHub;
     Fade mTopBarFade, mStateCanvasFade;
-    bool mInteraction = false;
+    // Unset until the first call: the bar and selector are built looking live, so the first state is applied
+    // whichever it is (the seat that watches the break never had input to take away).
+    std::optional<bool> mInteraction;
     bool mMouseAim = false;
     bool mInterfaceTouch = false;
 };

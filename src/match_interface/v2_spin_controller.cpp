@@ -43,7 +43,7 @@ void V2SpinController::Initialize() {
     mSmallDotDistance = smallWidth * 0.5f - kDotMargin * mSmallCircleZoomCircleRatio;
     mZoomDotFirstPosition = PositionOf(ZoomDot);
     mSmallDotFirstPosition = PositionOf(SmallDot);
-    if (UI::Graphic* dot = GraphicOf(SmallDot.Get())) mSmallDotFirstColor = dot->GetColor();
+    KeepSmallDotColour();
     mZoomMove = true;
 }
 
@@ -67,7 +67,17 @@ void V2SpinController::UpdateSpinStat(int statCount) {
     mSmallCircleZoomCircleRatio = small / zoom;
 }
 
+void V2SpinController::KeepSmallDotColour() {
+    if (mSmallDotColourKept) return;
+    if (const UI::Graphic* dot = GraphicOf(SmallDot.Get())) {
+        mSmallDotFirstColor = dot->GetColor();
+        mSmallDotColourKept = true;
+    }
+}
+
 void V2SpinController::SetInteraction(bool interaction) {
+    // The hit panel may switch input off before the selector is initialised: the dot's own colour first.
+    KeepSmallDotColour();
     mHasInteraction = interaction;
     if (IngameButton* button = SpinButton.Get()) button->SetInteraction(interaction, true);
     if (UI::Graphic* circle = GraphicOf(SmallCircle.Get()))
@@ -96,6 +106,10 @@ void V2SpinController::ApplySpinPosSync(Vector2 spinPosition) {
     if (!std::isfinite(spinPosition.x) || !std::isfinite(spinPosition.y)) return;
     mSpinSyncPos = mSmallDotFirstPosition + spinPosition * GetSmallCircleRadius();
     mSyncRequest = true;
+}
+
+Vector2 V2SpinController::ShownSpin() const {
+    return (PositionOf(SmallDot) - mSmallDotFirstPosition) / GetSmallCircleRadius();
 }
 
 void V2SpinController::MoveSpinBy(Vector2 delta) {

@@ -60,6 +60,9 @@ public:
     void LoadLastSpin();
     // The opponent's spin point, shown on the small dot only.
     void ApplySpinPosSync(Vector2 spinPosition);
+    // The spin point the small dot stands at (the rim at about 1): the player's own, or the one it
+    // follows on the opponent's turn.
+    Vector2 ShownSpin() const;
     // A stick or keys move the spin point by `delta` (spin units, the rim at about 1), kept inside the
     // circle; both dots follow. Nothing while the selector takes no input.
     void MoveSpinBy(Vector2 delta);
@@ -90,6 +93,7 @@ private:
     void OnShown();
     void OnHide();
     void SetSpinPosition();
+    void KeepSmallDotColour();
     // Places the dot under the pointer (screen pixels), in its parent's anchored units.
     static void PlaceUnderPointer(UI::RectTransform* dot, Vector2 pointer);
     void CalculateZoomSpin(Vector2 pointer);
@@ -109,7 +113,9 @@ private:
     Vector3 mLastSpinPosition{};
     bool mSyncRequest = false;
     Vector2 mSpinSyncPos{};
+    // The dot's colour as built, taken once before its first change of look.
     Color mSmallDotFirstColor = Color::White();
+    bool mSmallDotColourKept = false;
     bool mSubscribed = false;
 };
 

@@ -3,10 +3,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <fcntl.h>
 #include <spawn.h>
@@ -111,6 +113,42 @@ struct GameProcess {
                                                                                                    : std::string();
     }
 };
+
+// Two seats that played with --pose-shots: on the break and on later turns of each seat, the watching
+// seat's power bar and spin dot stood where the shooter's did before the shot.
+inline void ExpectWatchedPoses(const GameProcess& one, const GameProcess& two) {
+    struct Shown {
+        float Fill, SpinX, SpinY;
+    };
+    // Shot number to what the shooter posed, or to what the other seat showed of it.
+    const auto shots = [](const std::string& out, const std::string& kind) {
+        std::map<int, Shown> found;
+        const std::regex line("Quendra live: shot (\\d+) " + kind +
+                              ", power bar ([-0-9.]+), spin ([-0-9.]+) ([-0-9.]+)");
+        for (auto it = std::sregex_iterator(out.begin(), out.end(), line); it != std::sregex_iterator(); ++it)
+            found[std::stoi((*it)[1])] = {std::stof((*it)[2]), std::stof((*it)[3]), std::stof((*it)[4])};
+        return found;
+    };
+    int compared = 0, turnsOfTwo = 0;
+    for (auto [shooter, watcher] : {std::pair{&one, &two}, std::pair{&two, &one}}) {
+        const auto posed = shots(shooter->Output(), "posed");
+        const auto watched = shots(watcher->Output(), "watched");
+        for (const auto& [shot, pose] : posed) {
+            const auto seen = watched.find(shot);
+            ASSERT_NE(seen, watched.end()) << "shot " << shot << " was not watched\n" << watcher->Output();
+            // The bar and the dot ease towards the mirrored pose: close, not to the bit.
+            EXPECT_NEAR(seen->second.Fill, pose.Fill, 0.02f) << "shot " << shot;
+            EXPECT_NEAR(seen->second.SpinX, pose.SpinX, 0.05f) << "shot " << shot;
+            EXPECT_NEAR(seen->second.SpinY, pose.SpinY, 0.05f) << "shot " << shot;
+            ++compared;
+            turnsOfTwo += shooter == &two;
+        }
+    }
+    // The break and several later turns of each seat.
+    EXPECT_GE(compared, 6);
+    EXPECT_GE(turnsOfTwo, 2);
+    EXPECT_GE(compared - turnsOfTwo, 2);
+}
 
 // A real game server on 127.0.0.1 that takes the game's own token, for the matches of game processes.
 class LiveMatchTest : public ::testing::Test {

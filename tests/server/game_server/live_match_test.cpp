@@ -24,7 +24,7 @@ void ExpectOneResult(GameProcess& one, GameProcess& two, int seconds = kMatchSec
 }
 
 // From the break to the result, each process simulating every shot itself: the two tables never differ,
-// so the server never has to send a side the other's. (Three-cushion's game to ten points runs some four
+// not even in the last bit of a rotation, so the server never has to send a side the other's. (Three-cushion's game to ten points runs some four
 // hundred shots: it is played below to an agreed end score.)
 class LiveGameTest : public LiveMatchTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -33,6 +33,7 @@ TEST_P(LiveGameTest, TwoHeadlessGamesPlayOneMatchToTheSameResultOnOneTable) {
     GameProcess one(1, room, mServer->Port(), mFolder, GetParam()), two(2, room, mServer->Port(), mFolder, GetParam());
     ExpectOneResult(one, two, 2 * kMatchSeconds);
     EXPECT_EQ(mServer->SnapshotMismatches(), 0);
+    EXPECT_EQ(mServer->SnapshotBitDifferences(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, LiveGameTest, ::testing::Values("EightBall", "NineBall", "Carom", "Snooker"),
@@ -65,12 +66,26 @@ TEST_F(LiveMatchTest, ATableThatDivergedIsHealedByTheShootersTurn) {
 }
 
 // One seat steps its engine at 144 frames a second, the other at 24, as a fast and a busy window would:
-// both play every shot on the fixed physics step (ball in hand and the nine's respots included), and the
-// match ends alike on both sides.
+// both play every shot on the fixed physics step (ball in hand and the nine's respots included), so after
+// every shot both hold the same table to the last bit of every position and rotation, and the match ends
+// alike on both sides.
 TEST_F(LiveMatchTest, SeatsAtDifferentFrameRatesEndTheMatchAlike) {
     GameProcess one(1, "table-rates", mServer->Port(), mFolder, "NineBall", {"--frame-rate", "144"}),
         two(2, "table-rates", mServer->Port(), mFolder, "NineBall", {"--frame-rate", "24"});
     ExpectOneResult(one, two, 2 * kMatchSeconds);
+    EXPECT_EQ(mServer->SnapshotMismatches(), 0);
+    EXPECT_EQ(mServer->SnapshotBitDifferences(), 0);
+}
+
+// Each seat shows its shots on the hit panel before striking them (the spin set, the power bar pulled and
+// held): on every turn of the match, not only the first, the watching seat's bar and spin dot stand where
+// the shooter's did.
+TEST_F(LiveMatchTest, TheWatchingSeatsBarAndSpinDotFollowTheShooterOnEveryTurn) {
+    const std::vector<std::string> posing{"--pose-shots"};
+    GameProcess one(1, "table-posed", mServer->Port(), mFolder, "EightBall", posing),
+        two(2, "table-posed", mServer->Port(), mFolder, "EightBall", posing);
+    ExpectOneResult(one, two, 2 * kMatchSeconds);
+    ExpectWatchedPoses(one, two);
 }
 
 // Both ask for a rematch from the result: the second game is played in the same room, broken by the other.

@@ -124,10 +124,14 @@ TEST_P(FrameTiming, OneShotSequenceLeavesTheSameTableAtEveryFrameRate) {
         for (std::size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(a[i].ID, b[i].ID);
             EXPECT_EQ(a[i].State, b[i].State) << "shot " << shot << ", ball " << a[i].ID;
+            // Every component compared as a float, not through the tolerant comparisons of the vector types.
             const Vector3 p = a[i].Position, q = b[i].Position;
             EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z)
                 << "shot " << shot << ", ball " << a[i].ID << ": " << p.x << "," << p.y << "," << p.z << " / " << q.x
                 << "," << q.y << "," << q.z;
+            const Quaternion r = a[i].Rotation, t = b[i].Rotation;
+            EXPECT_TRUE(r.x == t.x && r.y == t.y && r.z == t.z && r.w == t.w)
+                << "shot " << shot << ", ball " << a[i].ID << " turned " << a[i].ToString() << " / " << b[i].ToString();
         }
     }
 }

@@ -23,6 +23,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/image.h"
 #include "platform/ui/pointer_event_data.h"
 #include "platform/ui/rect_transform.h"
@@ -290,6 +291,45 @@ TEST_F(SpinPanel, WithoutInputPressesAreIgnoredAndOnlyTheSmallDotMirrors) {
     EXPECT_NEAR(spin->SmallDot->AnchoredPosition().y, -0.5f * 37.0f, 0.05f);
     EXPECT_NEAR(spin->SmallDot->AnchoredPosition().x, 0.0f, 0.05f);
     EXPECT_NEAR(Spin().x, 0.4525f, 1e-3f); // the receiving side keeps its own spin
+}
+
+// The seat that watches the break has never had input: its selector and bar look as they do on any later
+// turn it watches, not as if they took its touches.
+TEST_F(SpinPanel, AWatcherBeforeItsFirstTurnSeesTheSameInputlessPanelAsOnLaterTurns) {
+    struct Look {
+        Color Circle, Dot, Arrow;
+        bool Covered;
+    };
+    const auto look = [this] {
+        const auto colour = [](const Ref<UI::RectTransform>& r) {
+            return r->GetGameObject()->GetComponent<UI::Graphic>()->GetColor();
+        };
+        return Look{colour(spin->SmallCircle), colour(spin->SmallDot), colour(bar->PowerArrow),
+                    bar->DisabledTexture->GetGameObject()->ActiveSelf()};
+    };
+    Build();
+    hub->SetHitPanelInteraction(true, false);
+    hub->SetHitPanelInteraction(false, false);
+    const Look later = look();
+    GameObject::DestroyImmediate(hub->GetGameObject());
+    Build();
+    hub->SetHitPanelInteraction(false, false);
+    const Look first = look();
+    EXPECT_TRUE(first.Circle == later.Circle);
+    EXPECT_TRUE(first.Dot == later.Dot);
+    EXPECT_TRUE(first.Arrow == later.Arrow);
+    EXPECT_EQ(first.Covered, later.Covered);
+    EXPECT_TRUE(later.Covered);
+    EXPECT_FALSE(spin->HasInteraction());
+    EXPECT_FALSE(bar->HasInteraction());
+    // A turn of its own gives the dot its colour back, the same as a panel whose first turn is its own.
+    hub->SetHitPanelInteraction(true, false);
+    const Color back = look().Dot;
+    GameObject::DestroyImmediate(hub->GetGameObject());
+    Build();
+    hub->SetHitPanelInteraction(true, false);
+    EXPECT_TRUE(back == look().Dot);
+    EXPECT_FALSE(back == first.Dot) << "the dot of a seat on turn looks as a watcher's";
 }
 
 TEST_F(SpinPanel, PracticeReplayKeepsTheShotsSpinAndTheNextTurnCentresIt) {

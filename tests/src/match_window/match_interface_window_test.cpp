@@ -3,8 +3,13 @@
 // follow, and the scoreboard keeps what the break potted. The screenshot is checked where they stand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <utility>
+#include <vector>
 #include "windowed_match_test.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_match_view.h"
@@ -293,17 +298,30 @@ TEST_F(MatchInterfaceWindow, ASyncedSpinIsDrawnWhereItsDotStands) {
         Step(2);
         auto shot = Texture::FromFile(path);
         ASSERT_TRUE(shot) << shot.Error();
-        // The red dot's drawn centre, against the ball's.
-        double sx = 0, sy = 0;
-        int red = 0;
-        // Inside the disc the ball is white or, for a watcher, grey; the dot red or dark grey.
+        // The dot's drawn centre, against the ball's. Inside the disc the ball is white or, for a watcher,
+        // grey; the dot red or dark grey: whatever stands apart from the disc's commonest colour.
         const float inner = 0.45f * ball.width;
+        std::map<std::uint32_t, int> colours;
+        std::vector<std::pair<Vector2, Color32>> disc;
         for (int y = static_cast<int>(ball.YMin()); y < static_cast<int>(ball.YMax()); ++y)
             for (int x = static_cast<int>(ball.XMin()); x < static_cast<int>(ball.XMax()); ++x) {
                 const float dx = static_cast<float>(x) - ball.Center().x, dy = static_cast<float>(y) - ball.Center().y;
                 if (dx * dx + dy * dy > inner * inner) continue;
-                if (shot.Value()->GetPixel(x, y).g < 100) sx += x, sy += y, ++red;
+                const Color32 c = shot.Value()->GetPixel(x, y);
+                ++colours[(std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b];
+                disc.push_back({{static_cast<float>(x), static_cast<float>(y)}, c});
             }
+        const std::uint32_t ballColour = std::max_element(colours.begin(), colours.end(), [](auto& a, auto& b) {
+                                             return a.second < b.second;
+                                         })->first;
+        double sx = 0, sy = 0;
+        int red = 0;
+        for (const auto& [at, c] : disc) {
+            const int dr = c.r - static_cast<int>(ballColour >> 16),
+                      dg = c.g - static_cast<int>((ballColour >> 8) & 0xFF),
+                      db = c.b - static_cast<int>(ballColour & 0xFF);
+            if (dr * dr + dg * dg + db * db > 100) sx += at.x, sy += at.y, ++red;
+        }
         ASSERT_GT(red, 20) << "turn " << turn << ": no dot on the small ball";
         const Vector2 drawn{static_cast<float>(sx / red - ball.Center().x),
                             static_cast<float>(sy / red - ball.Center().y)};
