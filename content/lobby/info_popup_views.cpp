@@ -100,7 +100,7 @@ EquipmentInfoPanel* BuildEquipmentInfoView(RectTransform* parent) {
                   KorvelButton* button = MakeButton(slot, "ItemButton", "", {190, 250}, false);
                   if (Text* caption = CaptionOf(button)) Object::Destroy(caption->GetGameObject());
                   button->GetGameObject()->GetComponent<Image>()->SetColor(Color(1, 1, 1, 0.06f));
-                  Image* mark = BoxAt(RectOf(button), "AddMark", {0.5f, 1}, {0, -80}, {60, 60}, Palette::Gold);
+                  Image* mark = BoxAt(RectOf(button), "AddMark", {0.5f, 1}, {0, -60}, {60, 60}, Palette::Gold);
                   mark->SetRaycastTarget(false);
                   Label(mark->GetRectTransform(), "Plus", "+", {60, 60}, 40, Palette::Panel);
                   return button->GetGameObject();

@@ -275,7 +275,8 @@ MainPanel* BuildMain(RectTransform* parent) {
     Place(RectOf(mail), {0.5f, 0.5f}, {0, kRowY});
     mail->OnClick.Add(mail, [open] { open(PanelType::MailboxPanel); });
     Text* marker = Label(RectOf(mail), "MailboxMarker", "!", {40, 40}, 30, Palette::Gold);
-    Place(marker->GetRectTransform(), {1, 1}, {-18, -18});
+    // A badge over the button's corner, clear of captions that take the whole button.
+    Place(marker->GetRectTransform(), {1, 1}, {-6, 40});
     marker->GetGameObject()->SetActive(false);
     panel->MailboxMarker = marker->GetGameObject();
     // A guest links an account here; a provider's player logs out.

@@ -116,8 +116,9 @@ RoundEntryPanel* BuildRoundEntry(RectTransform* parent) {
         refs.TextDescription = W::TextAt(c, "Text_Description", {0.5f, 1}, {0, -150}, {260, 40}, 24, Palette::Soft);
         refs.TextRewardChipsAmount =
             W::TextAt(c, "Text_Chips_Amount", {0.5f, 1}, {0, -200}, {260, 50}, 32, Palette::Gold);
-        refs.DoneImage = W::TextAt(c, "Image_Done", {0.5f, 0}, {0, 90}, {260, 60}, 40, Color(0.4f, 0.9f, 0.4f, 1), "OK")
-                             ->GetGameObject();
+        refs.DoneImage =
+            W::TextAt(c, "Image_Done", {0.5f, 0}, {0, 90}, {260, 60}, 40, Color(0.4f, 0.9f, 0.4f, 1), "ID_RoundDone")
+                ->GetGameObject();
         KorvelButton* play =
             W::ButtonAt(c, "RoundPlayButton" + std::to_string(i), "", {0.5f, 0}, {0, 70}, {240, 110}, true, 30);
         refs.PlayButton = play;
@@ -448,20 +449,26 @@ void ProgressionPanels::BuildMissions(MainPanel* mainPanel) {
             Place(picture->GetRectTransform(), {0, 0.5f}, {14, 0});
             picture->SetEnabled(false);
             item.MissionTypeImage = picture;
+            // Three lines of a long title fit above the progress line and left of the state label.
             item.RewardDescription =
-                W::TextAt(row, "RewardDescription", {0, 1}, {98, -15}, {270, 70}, 24, Color::White());
+                W::TextAt(row, "RewardDescription", {0, 1}, {98, -8}, {250, 76}, 20, Color::White());
             item.RewardDescription->SetAlignment(TextAnchor::MiddleLeft);
             item.MissionProgress = W::TextAt(row, "MissionProgress", {0, 0}, {98, 15}, {80, 40}, 24, Palette::Soft);
             item.RewardContainer =
                 W::TextAt(row, "RewardContainer", {0, 0}, {248, 15}, {100, 40}, 24, Palette::Gold, "ID_Stars")
                     ->GetGameObject();
             item.RewardAmount = W::TextAt(row, "RewardAmount", {0, 0}, {188, 15}, {60, 40}, 26, Palette::Gold);
-            item.OnProgress =
-                W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {160, 30}, 20, Palette::Soft, "ID_InProgress")
-                    ->GetGameObject();
-            item.Claimed = W::TextAt(row, "Claimed", {1, 1}, {-20, -12}, {160, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
-                                     "ID_MissionClaimed")
-                               ->GetGameObject();
+            // The state label keeps to the row's right edge and shrinks to its one line.
+            Text* progress =
+                W::TextAt(row, "OnProgress", {1, 1}, {-20, -12}, {170, 30}, 20, Palette::Soft, "ID_InProgress");
+            Text* claimed = W::TextAt(row, "Claimed", {1, 1}, {-20, -12}, {170, 30}, 20, Color(0.4f, 0.9f, 0.4f, 1),
+                                      "ID_MissionClaimed");
+            for (Text* state : {progress, claimed}) {
+                state->SetAlignment(TextAnchor::MiddleRight);
+                W::FitToWidth(state, 14);
+            }
+            item.OnProgress = progress->GetGameObject();
+            item.Claimed = claimed->GetGameObject();
             item.ClaimButton = W::ButtonAt(row, "ClaimButton" + std::to_string(t) + std::to_string(r),
                                            "ID_MissionClaim", {1, 0}, {-20, 12}, {150, 56}, true, 24);
             item.ReplaceButton = W::ButtonAt(row, "ReplaceButton" + std::to_string(t) + std::to_string(r), "ID_Replace",

@@ -858,8 +858,9 @@ MatchResultPanel* ResultPanel(RectTransform* root) {
     auto* rotate = shineHolder->GetGameObject()->AddComponent<UIAnimation>();
     rotate->AnimatedObject = Ref<Transform>(shine->GetRectTransform());
     rotate->Speed = 2.0f;
-    videoCaption->GetRectTransform()->SetAnchoredPosition({24, 0});
-    videoCaption->GetRectTransform()->SetSizeDelta({146, 76});
+    // The caption right of the star, a margin clear of the button's edge (long ones wrap to two lines).
+    videoCaption->GetRectTransform()->SetAnchoredPosition({28, 0});
+    videoCaption->GetRectTransform()->SetSizeDelta({128, 64});
     videoCaption->SetFontSize(22);
     rewards->FreeVideoButtonObj = Ref<IngameButton>(video);
     rewards->FreeVideoButtonText = Ref<Text>(videoCaption);
@@ -957,11 +958,11 @@ InGameDetailedPlayerInfo* DetailBlock(RectTransform* parent, bool left) {
     }
     // Stat bars: the opponent's four summary bars, this player's four rows of ten cells.
     RectTransform* bars =
-        Place(DefaultControls::CreateElement("StatIconsParentObject", rt, {500, 130}), {0.5f, 1}, {0, -310});
+        Place(DefaultControls::CreateElement("StatIconsParentObject", rt, {500, 120}), {0.5f, 1}, {0, -302});
     block->StatIconsParentObject = Ref<GameObject>(bars->GetGameObject());
     const char* captions[] = {"ID_Power", "ID_Spin", "ID_Aim", "ID_Time"};
     for (int i = 0; i < 4; ++i) {
-        const float y = 48 - i * 32.0f;
+        const float y = 42 - i * 28.0f;
         BoardText(bars, captions[i], {120, 28}, 20, Color{0.8f, 0.82f, 0.86f, 1}, TextAnchor::MiddleLeft, {-180, y});
         if (left) {
             auto& cells = i == 0   ? block->PowerCells

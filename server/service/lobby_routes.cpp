@@ -6,6 +6,7 @@
 #include "platform/json/json.h"
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
+#include "server/service/player_profiles.h"
 #include "records/realtime/join_ticket.h"
 #include "server/service/route_table.h"
 #include "records/web/match_request.h"
@@ -57,7 +58,8 @@ RouteReply Found(RouteCall& call, const Search& mine) {
     // Only this player's ticket seats it there.
     reply.ServerPassword =
         QuendraNetwork::JoinTicket(call.Content.Settings().GameServerKey, mine.MatchId.ToString(), call.UserId);
-    if (auto opponent = call.Store.Get(mine.OpponentId)) reply.Opponent = ProfileOf(*opponent);
+    // The opponent as the match's player details show it: with the items it owns and has equipped.
+    if (auto opponent = call.Store.Get(mine.OpponentId)) reply.Opponent = FullProfileOf(call, *opponent);
     return {ResponseCode::Success, Json::Write(reply)};
 }
 

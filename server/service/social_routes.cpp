@@ -7,6 +7,7 @@
 #include "server/service/account_store.h"
 #include "server/service/game_content.h"
 #include "server/service/mailbox.h"
+#include "server/service/player_profiles.h"
 #include "server/service/push_hub.h"
 #include "server/service/route_table.h"
 #include "server/service/social_store.h"
@@ -196,8 +197,9 @@ RouteReply DuelRequest(RouteCall& call, SocialStore& social) {
 
 // The match both players join: the same room and match id, each side with the other as opponent and its own
 // seat ticket.
-QuendraService::MatchResponse DuelMatch(const SocialStore::Duel& duel, const Account& opponent, const std::string& room,
-                                        Guid matchId, const ServiceSettings& settings, const std::string& playerId) {
+QuendraService::MatchResponse DuelMatch(RouteCall& call, const SocialStore::Duel& duel, const Account& opponent,
+                                        const std::string& room, Guid matchId, const std::string& playerId) {
+    const ServiceSettings& settings = call.Content.Settings();
     QuendraService::MatchResponse match;
     match.ServerPassword = QuendraNetwork::JoinTicket(settings.GameServerKey, matchId.ToString(), playerId);
     match.ServerIdentifier = room;
@@ -205,7 +207,7 @@ QuendraService::MatchResponse DuelMatch(const SocialStore::Duel& duel, const Acc
     match.TcpPort = settings.GameServerPort;
     match.MatchType = QuendraService::MatchType::Friendly;
     match.GameType = static_cast<QuendraService::GameType>(duel.GameType);
-    match.Opponent = ProfileOf(opponent);
+    match.Opponent = FullProfileOf(call, opponent);
     match.Status = ResponseCode::Success;
     match.MatchId = matchId;
     match.PlayingWithFriend = true;
@@ -238,9 +240,8 @@ RouteReply DuelAnswer(RouteCall& call, SocialStore& social) {
         RouteAdditions::Apply(call.Additions->LiveMatch, call, match);
     }
     call.Hub.Push(duel->FromId, kPushObject, "SentDuelRequestAcceptedEvent",
-                  Json::Write(DuelMatch(*duel, *me, room, matchId, call.Content.Settings(), duel->FromId)));
-    return {ResponseCode::Success,
-            Json::Write(DuelMatch(*duel, *sender, room, matchId, call.Content.Settings(), call.UserId))};
+                  Json::Write(DuelMatch(call, *duel, *me, room, matchId, duel->FromId)));
+    return {ResponseCode::Success, Json::Write(DuelMatch(call, *duel, *sender, room, matchId, call.UserId))};
 }
 
 } // namespace

@@ -162,7 +162,11 @@ void PurchaseRankAndRewardPanel::UpdateUI() {
         return;
     }
     OnNextButtonClicked(mNewInKorvelPass);
-    SetText(TitleText, Popups::UpperKey("ID_KorvelPassUpgraded"));
+    // Only a pass owner's pass was upgraded; anyone else climbed the free track.
+    const PlayerData* player = Player();
+    const bool owner = player && player->UserData && player->UserData->UserSeasonProgressData &&
+                       player->UserData->UserSeasonProgressData->IsKorvelPassPlayer;
+    SetText(TitleText, Popups::UpperKey(owner ? "ID_KorvelPassUpgraded" : "ID_SeasonRankUp"));
     SetText(DescriptionText, F("<color=green>{0}</color> <color=#ffd800ff>{1}!</color>",
                                {Popups::UpperKey("ID_YouHaveReachedRank"), std::to_string(rank)}));
     SetText(PriceText, std::to_string(mCurrentRankPrice));

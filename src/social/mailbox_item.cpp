@@ -130,7 +130,9 @@ void MailboxItem::AcceptFriend(const std::string& playerId) {
     MailboxPanel* panel = mPanel;
     const std::string id = mId;
     web->PostData(std::string(Routes::UpdateRelation), Json::Write(request), [panel, id](const ResponseResult& reply) {
-        if (reply.Status == QuendraService::ResponseCode::Success) panel->MailboxItemsToBeDeleted.push_back(id);
+        if (reply.Status != QuendraService::ResponseCode::Success) return;
+        panel->MailboxItemsToBeDeleted.push_back(id);
+        panel->MarkRead(id);
     });
 }
 
@@ -142,15 +144,12 @@ void MailboxItem::OnDeleteButtonClicked() {
 }
 
 void MailboxItem::OnDeselected() {
-    if (!mUnread || !mPanel || !mPanel->WebConnection()) return;
-    auto& unread = mPanel->WebConnection()->UnreadMail;
-    std::erase_if(unread, [&](const std::string& json) {
-        const auto read = Json::Read<QuendraService::UserMailBoxItemData>(json);
-        return read.Ok() && read.Value().Id == mId;
-    });
+    if (mUnread && mPanel) mPanel->MarkRead(mId);
+}
+
+void MailboxItem::ClearUnreadMark() {
     mUnread = false;
     if (GameObject* mark = UnreadMark.Get()) mark->SetActive(false);
-    mPanel->CheckUnreadMarkers();
 }
 
 } // namespace Quendra

@@ -37,6 +37,7 @@ public:
     void OnDeleteButtonClicked();
     // The row was looked at: its unread entry goes.
     void OnDeselected();
+    void ClearUnreadMark();
     // "hh:mm:ss" of a span through "ID_Abr_HourMinuteSecond"; all parts 0 when any is negative.
     static std::string GetTimerString(TimeSpan remaining);
 

@@ -189,7 +189,19 @@ void MailboxPanel::DeleteMailBoxItemFromList(const std::vector<std::string>& ids
 
 void MailboxPanel::RemoveItem(const std::string& id) {
     DeleteMailBoxItemFromList({id});
+    MarkRead(id);
     InitMailbox();
+}
+
+void MailboxPanel::MarkRead(const std::string& id) {
+    if (mWebConnection)
+        std::erase_if(mWebConnection->UnreadMail, [&](const std::string& json) {
+            const auto read = Json::Read<UserMailBoxItemData>(json);
+            return read.Ok() && read.Value().Id == id;
+        });
+    for (const Ref<MailboxItem>& row : Rows)
+        if (MailboxItem* item = row.Get(); item && item->ItemId() == id) item->ClearUnreadMark();
+    CheckUnreadMarkers();
 }
 
 void MailboxPanel::PlayClick() {

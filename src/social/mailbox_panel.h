@@ -54,6 +54,8 @@ public:
     void DeleteMailBoxItemFromList(const std::vector<std::string>& ids);
     void RemoveItem(const std::string& id);
     void CheckUnreadMarkers();
+    // A row claimed, accepted or deleted has been read: its pushed entry leaves the unread list and the count.
+    void MarkRead(const std::string& id);
     // The news tab: fetched in the current language when that changed since the last fetch.
     void InitNews();
     void SendNewsRequest();

@@ -695,6 +695,8 @@ bool WebApiConnection::TakeRefusedToken(const std::string& address, const HttpRe
         // by choice (a silent login here would take it back from the other device, and so on).
         Logger::Log("WebApiConnection: the session was taken over by another login");
         AnotherLoginControl = true;
+        // The keep-alive would only be refused from now on: the next login starts it again.
+        CancelInvoke(PingCall);
         return false;
     }
     mAwaitingSession.push_back({address, sent.Body, handler, sent.RequestId});

@@ -274,10 +274,12 @@ void InGameDetailedPlayerInfo::OnAddFriendButtonClicked() {
     request.RequestType = QuendraService::RelationRequestType::AddOrAccept;
     request.RelationStatus = QuendraService::KorvelRelationType::RequestFriend;
     if (WebApiConnection* web = hub->GetWebConnection())
-        web->PostData(std::string(Routes::UpdateRelation), Json::Write(request), [](const ResponseResult& reply) {
-            if (reply.Status == QuendraService::ResponseCode::Success) Logger::Log(reply.Data);
-            else Logger::Log("RelationUserId is invalid. Opponent is AIUser.");
-        });
+        web->PostData(std::string(Routes::UpdateRelation), Json::Write(request),
+                      [id = request.RelationUserId](const ResponseResult& reply) {
+                          if (reply.Status == QuendraService::ResponseCode::Success)
+                              Logger::Log("Friend request sent to " + id);
+                          else Logger::Log("RelationUserId is invalid. Opponent is AIUser.");
+                      });
     if (IngameButton* add = AddFriendButton.Get()) add->SetInteraction(false, false);
     if (V2ChatController* chat = hub->CurrentChatController())
         chat->PostSystemMessage(Localization::Localize("ID_AddedFriendChat"));

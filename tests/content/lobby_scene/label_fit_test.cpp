@@ -1,6 +1,8 @@
 // Every label of the lobby's pages and its top bar laid out in every shipped language: a label that neither wraps nor
 // shrinks must not be wider than its rectangle, and one that wraps not taller (Thai and German texts are
 // the long ones).
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "lobby/practice_panel.h"
 #include "lobby/lobby_manager.h"
 #include "lobby/main_panel.h"
+#include "progression/korvel_pass_mission_scroll_item_adapter.h"
+#include "records/web/player_objective_data.h"
 #include "platform/ui/image.h"
 #include "lobby_scene_fixture.h"
 #include "tests/content/label_fit.h"
@@ -27,10 +31,21 @@
 namespace Quendra {
 namespace {
 
+// The season's missions, the long titles of the main page's rows.
+constexpr const char* kMissionKeys[] = {
+    "ID_MissionPlayRanked",        "ID_MissionWinRanked",    "ID_MissionLuckySpin",      "ID_MissionHighLow",
+    "ID_MissionWinRankedHard",     "ID_MissionCashOut",      "ID_MissionPlayRankedMany", "ID_MissionLuckySpinMany",
+    "ID_MissionPracticeEightBall", "ID_MissionPlayFriendly", "ID_MissionVisitSettings",  "ID_MissionVisitMailbox",
+    "ID_MissionVisitLeaderboards", "ID_MissionVisitProfile", "ID_MissionChallengeFriend"};
+
 struct LabelFitTest : LobbySceneTest {
-    // The labels under `root` on screen that are wider (wrapping: taller) than their rectangle.
+    // The labels under `root` on screen that are wider (wrapping: taller) than their rectangle, and those
+    // whose texts run into each other.
     static std::vector<std::string> Overflowing(const GameObject* root) {
-        return LabelFit::Overflowing(root->GetComponentsInChildren<UI::Text>());
+        const std::vector<UI::Text*> texts = root->GetComponentsInChildren<UI::Text>();
+        std::vector<std::string> found = LabelFit::Overflowing(texts);
+        for (std::string& pair : LabelFit::Colliding(texts)) found.push_back(std::move(pair));
+        return found;
     }
     // Every tab of a page with tabs, else the page as it opens.
     std::vector<std::string> OverflowingOnPage(PanelType type) {
@@ -83,10 +98,26 @@ TEST_F(LabelFitTest, EveryLabelOfTheMainSettingsAndInventoryPagesAndTheTopBarFit
         Localization::SetCurrentLanguage(language);
         Settle();
         std::vector<std::string> found = Overflowing(lobby->TopBar->GetGameObject());
-        for (std::string& label : Overflowing(lobby->GetPanel(PanelType::Main)->GetGameObject()))
-            found.push_back(std::move(label));
-        // The link buttons' long captions shrink (or wrap) within a margin: none runs to the buttons' edges.
         auto* main = dynamic_cast<MainPanel*>(lobby->GetPanel(PanelType::Main));
+        // The page as a player with new mail sees it, with every mission in progress in the rows.
+        main->SetMailboxMarkerActivity(true);
+        auto* missions = main->MissionContainers[0]->GetComponent<KorvelPassMissionScrollItemAdapter>();
+        for (std::size_t first = 0; first < std::size(kMissionKeys); first += 4) {
+            std::vector<QuendraService::PlayerObjectiveData> shown;
+            for (std::size_t i = first; i < std::min(first + 4, std::size(kMissionKeys)); ++i) {
+                QuendraService::PlayerObjectiveData mission;
+                mission.Description = kMissionKeys[i];
+                mission.State = QuendraService::ObjectiveState::InProgress;
+                mission.ProgressGoal = 5;
+                mission.RewardValue = 10;
+                shown.push_back(mission);
+            }
+            missions->ShowItems(shown, *main, *lobby);
+            Frames(2);
+            for (std::string& label : Overflowing(main->GetGameObject())) found.push_back(std::move(label));
+        }
+        main->SetMailboxMarkerActivity(false);
+        // The link buttons' long captions shrink (or wrap) within a margin: none runs to the buttons' edges.
         for (const Ref<GameObject>& link : {main->GoogleButtonContainer, main->FacebookButtonContainer}) {
             GameObject* button = link.Get();
             ASSERT_TRUE(button && button->ActiveInHierarchy()) << language;

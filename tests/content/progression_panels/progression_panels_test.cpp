@@ -14,6 +14,7 @@
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
+#include "frame/localization/localization.h"
 #include "platform/ui/text.h"
 #include "frame/input/korvel_button.h"
 #include "inventory/expired_items_panel.h"
@@ -127,6 +128,25 @@ TEST_F(ProgressionPanelsTest, AFailedQuitKeepsTheRoundsAndShowsTheErrorOnceTheBo
     EXPECT_EQ(lobby->PageStack(), (std::vector<PanelType>{P::Main, P::RoundEntry, P::MessageBox}));
     EXPECT_NE(TextOf("Title").find("Error"), std::string::npos);
     EXPECT_TRUE(web->PlayerData->GetUserTournamentProgress(QuendraService::GameType::EightBall)->CurrentRoundIndex);
+}
+
+TEST_F(ProgressionPanelsTest, AWonRoundIsMarkedInThePlayersLanguage) {
+    Model::TournamentTierData tier;
+    tier.Rounds = std::vector<Model::TournamentRoundData>(3);
+    web->PlayerData->LoginData->TournamentTierData = std::vector{tier};
+    QuendraService::UserTournamentProgressData progress;
+    progress.CurrentTierIndex = 0;
+    progress.CurrentRoundIndex = 1;
+    web->PlayerData->AddOrUpdateUserTournamentProgress(progress);
+    Localization::SetCurrentLanguage("Thai");
+    lobby->GoToPanel(P::RoundEntry);
+    Settle();
+    auto* rounds = dynamic_cast<RoundEntryPanel*>(lobby->GetPanel(P::RoundEntry));
+    GameObject* done = rounds->Cells[0].DoneImage.Get();
+    ASSERT_TRUE(done && done->ActiveInHierarchy());
+    EXPECT_EQ(done->GetComponent<UI::Text>()->GetText(), Localization::Localize("ID_RoundDone"));
+    EXPECT_NE(done->GetComponent<UI::Text>()->GetText(), "ID_RoundDone");
+    Localization::SetCurrentLanguage("English");
 }
 
 TEST_F(ProgressionPanelsTest, ASkipOneGoldShortOpensTheGoldPopupAndOneThatFailsAtOnceFreesTheRounds) {
@@ -364,6 +384,8 @@ TEST_F(SeasonPassPanelsTest, ARankUpRevealsItsRewardsOneByOneAndOneWithNoneClose
     Settle();
     ASSERT_TRUE(ranks->IsRewardsMode());
     EXPECT_EQ(ranks->RewardCountText.Get()->GetText(), "REWARD 1/3");
+    // No pass was bought: the free track's rank went up, not a pass.
+    EXPECT_EQ(ranks->TitleText.Get()->GetText(), "SEASON RANK UP");
     // The push comes before the profile's stars: the rank reached is the pushed one, not the stale 7.
     EXPECT_NE(ranks->DescriptionText.Get()->GetText().find(">10!<"), std::string::npos)
         << ranks->DescriptionText.Get()->GetText();
@@ -433,6 +455,7 @@ TEST_F(SeasonPassPanelsTest, APassBoughtRevealsThePaidTrackUpToTheRankAndTheFree
     Settle();
     EXPECT_EQ(ranks->AllRewardItemCount(), 4);
     EXPECT_EQ(ranks->RankValue(), 25);
+    EXPECT_EQ(ranks->TitleText.Get()->GetText(), "SEASON PASS UPGRADED");
     for (int i = 0; i < 3; ++i) ranks->NextButton.Get()->OnClick.Invoke();
     EXPECT_EQ(ChipsOf(ranks->RewardList()), (std::vector<std::int64_t>{100, -1, 900, 300}));
 }

@@ -86,6 +86,7 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     MailboxItem* request = mailbox->Rows[1].Get();
     ASSERT_TRUE(request && gift);
     EXPECT_TRUE(request->UnreadMark->ActiveSelf());
+    EXPECT_EQ(mailbox->UnreadMailMarker->GetText(), "+1");
     EXPECT_NE(gift->DescriptionText->GetText().find("Expires in 1 month(s)"), std::string::npos)
         << gift->DescriptionText->GetText();
     const std::int64_t chipsBefore = Web()->PlayerData->UserData->Chips;
@@ -95,6 +96,10 @@ TEST_F(SocialWindow, AFriendWritesAndChallengesAndTheDuelStartsAMatch) {
     request = mailbox->Rows[0].Get();
     request->OnOkButtonClicked();
     ASSERT_TRUE(StepUntil([&] { return mailbox->MailboxItemsToBeDeleted.size() == 2; }));
+    // The accepted request has been read: its mark and the mailbox's count go at once.
+    EXPECT_TRUE(Web()->UnreadMail.empty());
+    EXPECT_FALSE(request->UnreadMark->ActiveSelf());
+    EXPECT_FALSE(mailbox->UnreadMailMarker->GetGameObject()->ActiveSelf());
     Settle();
     // The claimed gift's reward popup came first.
     EXPECT_EQ(Lobby()->CurrentPanel()->PanelType, PanelType::RewardPopup);

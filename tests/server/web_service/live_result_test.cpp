@@ -2,6 +2,7 @@
 // server reports how it ended, and only a report of a match the service made, with the right key, counts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -92,6 +93,17 @@ TEST_F(LiveResultTest, AMatchPlayedThroughTheGameServerCountsOnceForBothPlayers)
     ASSERT_EQ(found["Status"], 1);
     const std::string matchId = found["Data"]["MatchId"];
     ASSERT_EQ(Search(a, false, 0)["Data"]["MatchId"], matchId);
+    // The opponent comes with the items it has equipped: the match's player details show them and their bars.
+    const auto equipped = [](const json& items) {
+        std::vector<std::string> ids;
+        for (const json& item : items)
+            if (item.value("Equipped", false)) ids.push_back(item["ItemData"]["ItemId"].get<std::string>());
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    const auto mine = equipped(Profile(a)["UserItems"]);
+    ASSERT_FALSE(mine.empty());
+    EXPECT_EQ(equipped(found["Data"]["Opponent"]["UserItems"]), mine);
 
     const std::string key = service->GameServerKey();
     V2RealtimeRecords::InitSerializers();

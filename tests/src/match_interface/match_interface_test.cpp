@@ -51,6 +51,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
@@ -488,6 +489,22 @@ TEST_F(MatchInterface, EveryLabelOfTheMatchPanelsFitsInEveryLanguage) {
         hub->OpenGameOverWindow(record);
         hub->NotifyRematchRequest();
         collect("the result");
+        // The video offer's captions keep a margin from its edges and stay off its turning star.
+        MatchRewardsPanel& rewards = *hub->MatchResultPanel->MatchRewardPanel;
+        UI::Text& caption = *rewards.FreeVideoButtonText;
+        const Rect button =
+            rewards.FreeVideoButtonObj->GetGameObject()->GetComponent<UI::Image>()->GetRectTransform()->CanvasRect();
+        const Rect star =
+            dynamic_cast<UI::RectTransform*>(rewards.VideoShineRotateAnimation->AnimatedObject.Get())->CanvasRect();
+        rewards.FreeVideoButtonObj->GetGameObject()->SetActive(true);
+        for (const char* key : {"ID_WatchToDouble", "ID_WatchToRecover"}) {
+            caption.SetText(Localization::Localize(key));
+            const Rect ink = LabelFit::InkRect(&caption);
+            const Rect inner{button.x + 6, button.y + 6, button.width - 12, button.height - 12};
+            if (Rect::Intersect(ink, inner) != ink || !Rect::Intersect(ink, star).IsEmpty())
+                found += std::string("the video offer: \"") + caption.GetText() + "\" runs to its edges or its star\n";
+        }
+        rewards.FreeVideoButtonObj->GetGameObject()->SetActive(false);
         EXPECT_TRUE(found.empty()) << language << ":\n" << found;
     }
     Localization::SetCurrentLanguage("English");
@@ -850,6 +867,13 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
     hub->SetEnableMouseAim(true);
     EXPECT_FALSE(hub->HitPanel.MouseAimEnabled()) << "no aiming under the popup";
     InGameDetailedPlayerInfo& right = *details.RightPlayerInfo;
+    // Each block's stat rows, captions and bars, stay clear of its item slots.
+    for (const InGameDetailedPlayerInfo* block : {details.LeftPlayerInfo.Get(), &right}) {
+        const Rect slots = dynamic_cast<UI::RectTransform*>(block->ItemSlots->GetTransform())->CanvasRect();
+        for (const Transform* row : block->StatIconsParentObject->GetTransform()->Children())
+            EXPECT_TRUE(Rect::Intersect(dynamic_cast<const UI::RectTransform*>(row)->CanvasRect(), slots).IsEmpty())
+                << row->GetGameObject()->Name() << " under the item slots";
+    }
     EXPECT_EQ(TextOf(right.NameText), "Bartholomew Fitz.");
     EXPECT_EQ(right.SummaryBars[0]->GetSprite(), right.StatSprites[5]) << "power 40 + 17 fills five of ten";
     EXPECT_TRUE(right.InGameItems[0].ItemButton->GetGameObject()->ActiveSelf());

@@ -95,6 +95,8 @@ TEST_F(SessionRenewalTest, ATokenRetiredByALoginElsewhereShowsTheNoticeAndIsNotT
     LogIn();
     const std::string mine = Token();
     ASSERT_EQ(UserIdOf(ProfileRequest()), web->PlayerData->UserData->UserId);
+    web->SetAlive();
+    ASSERT_TRUE(web->IsInvoking("PingServer"));
     // The same account logs in on another device.
     QuendraService::LoginRequest elsewhere = web->GuestConnection->GetLoginRequest();
     const auto login = nlohmann::json::parse(service->Post(std::string(Routes::Login), Json::Write(elsewhere)).Body);
@@ -102,6 +104,7 @@ TEST_F(SessionRenewalTest, ATokenRetiredByALoginElsewhereShowsTheNoticeAndIsNotT
 
     EXPECT_EQ(ProfileRequest().Status, ResponseCode::Fail);
     EXPECT_TRUE(web->AnotherLoginControl);
+    EXPECT_FALSE(web->IsInvoking("PingServer")) << "the retired session posts no more keep-alives";
     EXPECT_EQ(Token(), mine) << "no silent login took the session back";
     EXPECT_EQ(service->Post(std::string(Routes::GetUserData), "\"getuserdata\"", theirs).Status, 200);
 }
