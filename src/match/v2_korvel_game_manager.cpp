@@ -48,10 +48,11 @@ using QuendraService::GameType;
 
 V2KorvelGameManager::V2KorvelGameManager()
     : mNetwork(std::make_unique<V2MatchNetwork>(
-          *this, [this] { return mShots->IsApplyingSyncTurn(); }, [this] { return mShots->IsAnyBallBeingMoved(); })),
-      mSetup(std::make_unique<V2MatchSetup>(*this, *mNetwork)),
-      mShots(std::make_unique<V2ShotFlow>(*this, *mNetwork, *mSetup)),
-      mResults(std::make_unique<V2MatchResults>(*this, *mNetwork)) {}
+          *this, mParts, [this] { return mShots->IsApplyingSyncTurn(); },
+          [this] { return mShots->IsAnyBallBeingMoved(); })),
+      mSetup(std::make_unique<V2MatchSetup>(*this, mParts, *mNetwork)),
+      mShots(std::make_unique<V2ShotFlow>(*this, mParts, *mNetwork, *mSetup)),
+      mResults(std::make_unique<V2MatchResults>(*this, mParts, *mNetwork)) {}
 V2KorvelGameManager::~V2KorvelGameManager() = default;
 
 void V2KorvelGameManager::SetGameType(GameType gameType) {
@@ -73,17 +74,17 @@ void V2KorvelGameManager::OnTableCreated(V2TableRoot& table) { mSetup->WireTable
 V2BallIndicator* V2KorvelGameManager::BallIndicator() const { return mBallIndicator.Get(); }
 
 bool V2KorvelGameManager::IsNewUser() const {
-    return GamePlayerManager && GamePlayerManager->ThisPlayer()->XP() == 0 &&
-           !GamePlayerManager->ThisPlayer()->PlayerId().empty();
+    return mParts.GamePlayerManager && mParts.GamePlayerManager->ThisPlayer()->XP() == 0 &&
+           !mParts.GamePlayerManager->ThisPlayer()->PlayerId().empty();
 }
 
 bool V2KorvelGameManager::IsOpponentNewUser() const {
-    return GamePlayerManager && GamePlayerManager->OtherPlayer()->XP() == 0 &&
-           !GamePlayerManager->OtherPlayer()->PlayerId().empty();
+    return mParts.GamePlayerManager && mParts.GamePlayerManager->OtherPlayer()->XP() == 0 &&
+           !mParts.GamePlayerManager->OtherPlayer()->PlayerId().empty();
 }
 
 int V2KorvelGameManager::ChallengeTokens() const {
-    const WebApiConnection* web = WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     return web && web->PlayerData && web->PlayerData->UserData ? web->PlayerData->UserData->GetUserTicketCount() : 0;
 }
 
@@ -95,11 +96,11 @@ std::shared_ptr<QuendraService::MatchData> V2KorvelGameManager::CurrentMatchData
 
 void V2KorvelGameManager::Awake() {
     if (GameObject* go = GameObject::Find("WebConnection"))
-        WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
-    if (const WebApiConnection* web = WebConnection.Get()) mSettings = web->SettingsManager;
-    if (SettingsManager* settings = mSettings.Get()) settings->SetGameManager(this);
+        mParts.WebConnection = Ref<WebApiConnection>(go->GetComponent<WebApiConnection>());
+    if (const WebApiConnection* web = mParts.WebConnection.Get()) mParts.Settings = web->SettingsManager;
+    if (SettingsManager* settings = mParts.Settings.Get()) settings->SetGameManager(this);
     Initialize();
-    GameStateManager = std::make_unique<V2StateManager>();
+    mParts.GameStateManager = std::make_unique<V2StateManager>();
     if (GameObject* events = GameObject::Find("ClientEventSystem")) events->AddComponent<InputModuleManager>();
     else Logger::LogWarning("V2KorvelGameManager.Awake: no ClientEventSystem in the scene; no input module manager");
 }
@@ -107,18 +108,18 @@ void V2KorvelGameManager::Awake() {
 V2MatchMode* V2KorvelGameManager::MatchMode() const { return mSetup->MatchMode(); }
 
 GameObject* V2KorvelGameManager::Table() const {
-    const V2Instantiator* instantiator = TableInstantiator.Get();
+    const V2Instantiator* instantiator = mParts.TableInstantiator.Get();
     return instantiator ? instantiator->SelectedTable() : nullptr;
 }
-V2CueBall* V2KorvelGameManager::CueBall() const { return WhiteBall.Get(); }
-V2EightballReposition* V2KorvelGameManager::PoolReposition() const { return EightballRep.Get(); }
-V2Cue* V2KorvelGameManager::CueStick() const { return Cue.Get(); }
-V2CameraManager* V2KorvelGameManager::Cameras() const { return GameCameraManager.Get(); }
-SynchronizedOrbiter* V2KorvelGameManager::CueOrbiter() const { return mCueOrbiter.Get(); }
-V2Instantiator* V2KorvelGameManager::TableBuilder() const { return TableInstantiator.Get(); }
-WebApiConnection* V2KorvelGameManager::Web() const { return WebConnection.Get(); }
-SettingsManager* V2KorvelGameManager::Settings() const { return mSettings.Get(); }
-V2MultiSessionClient* V2KorvelGameManager::Session() const { return mSession.Get(); }
+V2CueBall* V2KorvelGameManager::CueBall() const { return mParts.WhiteBall.Get(); }
+V2EightballReposition* V2KorvelGameManager::PoolReposition() const { return mParts.EightballRep.Get(); }
+V2Cue* V2KorvelGameManager::CueStick() const { return mParts.Cue.Get(); }
+V2CameraManager* V2KorvelGameManager::Cameras() const { return mParts.GameCameraManager.Get(); }
+SynchronizedOrbiter* V2KorvelGameManager::CueOrbiter() const { return mParts.CueOrbiter.Get(); }
+V2Instantiator* V2KorvelGameManager::TableBuilder() const { return mParts.TableInstantiator.Get(); }
+WebApiConnection* V2KorvelGameManager::Web() const { return mParts.WebConnection.Get(); }
+SettingsManager* V2KorvelGameManager::Settings() const { return mParts.Settings.Get(); }
+V2MultiSessionClient* V2KorvelGameManager::Session() const { return mParts.Session.Get(); }
 KorvelBehaviour* V2KorvelGameManager::DeveloperHarness() const { return mDeveloperHarness.Get(); }
 
 bool V2KorvelGameManager::IsTurnTimerExpired() const { return mNetwork->IsTurnTimerExpired(); }
@@ -129,24 +130,19 @@ void V2KorvelGameManager::SetIgnoreItemTextureUpdate(bool ignore) { mNetwork->Se
 
 V2SnookerReposition* V2KorvelGameManager::SnookerReposition() const { return V2SnookerReposition::Of(*this); }
 
-Quendra::GraphicOptionManager* V2KorvelGameManager::GraphicOptions() const { return mGraphicOptions.Get(); }
+Quendra::GraphicOptionManager* V2KorvelGameManager::GraphicOptions() const { return mParts.GraphicOptions.Get(); }
 
 void V2KorvelGameManager::SetGraphicOptions(Quendra::GraphicOptionManager* options) {
-    mGraphicOptions = Ref<Quendra::GraphicOptionManager>(options);
+    mParts.GraphicOptions = Ref<Quendra::GraphicOptionManager>(options);
 }
 
 void V2KorvelGameManager::SetDeveloperHarness(KorvelBehaviour* harness) {
     mDeveloperHarness = Ref<KorvelBehaviour>(harness);
 }
-void V2KorvelGameManager::SetSession(V2MultiSessionClient* session) { mSession = Ref<V2MultiSessionClient>(session); }
-void V2KorvelGameManager::SetCueOrbiter(SynchronizedOrbiter* orbiter) {
-    mCueOrbiter = Ref<SynchronizedOrbiter>(orbiter);
-}
-void V2KorvelGameManager::SetSettings(SettingsManager* settings) { mSettings = Ref<SettingsManager>(settings); }
 
 IngameUIBase* V2KorvelGameManager::UI() const {
     // The reference names an IngameUIManager, which is an IngameUIBase.
-    return static_cast<IngameUIBase*>(ObjectRegistry::Resolve(IngameUIManager.Id()));
+    return static_cast<IngameUIBase*>(ObjectRegistry::Resolve(mParts.IngameUIManager.Id()));
 }
 
 void V2KorvelGameManager::Initialize() {
@@ -155,20 +151,21 @@ void V2KorvelGameManager::Initialize() {
 
 void V2KorvelGameManager::Start() {
     if (IngameUIBase* ui = UI()) ui->LateInitialize();
-    IsGameOver = false;
+    mOver = false;
     mShots->Restart();
     AreSnookerBallResting = true;
     IsNineBallResting = true;
     mNetwork->RestartTurnState();
-    IsGameStarted = false;
+    mStarted = false;
     mPreciseAimOn = false;
-    RechargeManager = mMakeItemChargeCounter ? mMakeItemChargeCounter(this, mNetwork->Session()) : nullptr;
+    mParts.RechargeManager =
+        mParts.MakeItemChargeCounter ? mParts.MakeItemChargeCounter(this, mNetwork->Session()) : nullptr;
     const auto match = CurrentMatchData();
     InitRoom(GetAndroidRoomName(match && match->User ? match->User->RoomId : 0));
 }
 
 void V2KorvelGameManager::Update() {
-    if (IsGameStarted) GameStateManager->Update();
+    if (mStarted) mParts.GameStateManager->Update();
 }
 
 void V2KorvelGameManager::FixedUpdate() { mShots->FixedUpdate(); }
@@ -180,20 +177,20 @@ KorvelAgentBuilderHook V2MatchView::AgentBuilder;
 V2IKorvelAgent* V2KorvelGameManager::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
 
 void V2KorvelGameManager::InitAgent() {
-    if (!AgentBuilder || !GamePlayerManager) {
+    if (!AgentBuilder || !mParts.GamePlayerManager) {
         Logger::LogError("InitAgent: no computer opponent available");
         return;
     }
-    const WebApiConnection* web = WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     const AgentDifficultyType difficulty =
         web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
     mAgent = Ref<KorvelBehaviour>(AgentBuilder(TheGameType, difficulty, *gameObject(),
-                                               GamePlayerManager->OtherPlayer().get(),
+                                               mParts.GamePlayerManager->OtherPlayer().get(),
                                                web && web->IsAIOpponentFromDatabase));
 }
 
 void V2KorvelGameManager::BeginAgentTurnIfComputers() {
-    if (!Is(V2MatchKind::VersusAI) || !GamePlayerManager || GamePlayerManager->IsItMyTurn()) return;
+    if (!Is(V2MatchKind::VersusAI) || !mParts.GamePlayerManager || mParts.GamePlayerManager->IsItMyTurn()) return;
     if (V2IKorvelAgent* agent = Agent()) agent->BeginNormalTurn();
 }
 
@@ -210,24 +207,26 @@ std::string V2KorvelGameManager::GetConsoleRoomName(int level) { return V2MatchS
 std::string V2KorvelGameManager::GetWebRoomName(int level) { return V2MatchSetup::GetWebRoomName(level); }
 
 void V2KorvelGameManager::SendPlayerState(QuendraService::PlayerState state) {
-    WebApiConnection* web = WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->PlayerData) web->SendPlayerState(state);
 }
 
 bool V2KorvelGameManager::IsThisUser(const std::string& userId) const {
-    return GamePlayerManager && GamePlayerManager->ThisPlayer()->PlayerId() == userId;
+    return mParts.GamePlayerManager && mParts.GamePlayerManager->ThisPlayer()->PlayerId() == userId;
 }
 
 ClientType V2KorvelGameManager::GetClientType(const std::string& userId) const {
-    if (!GamePlayerManager) return ClientType::Undefined;
-    if (GamePlayerManager->ThisPlayer()->PlayerId() == userId) return GamePlayerManager->ThisPlayer()->PlayerType;
-    if (GamePlayerManager->OtherPlayer()->PlayerId() == userId) return GamePlayerManager->OtherPlayer()->PlayerType;
+    if (!mParts.GamePlayerManager) return ClientType::Undefined;
+    if (mParts.GamePlayerManager->ThisPlayer()->PlayerId() == userId)
+        return mParts.GamePlayerManager->ThisPlayer()->PlayerType;
+    if (mParts.GamePlayerManager->OtherPlayer()->PlayerId() == userId)
+        return mParts.GamePlayerManager->OtherPlayer()->PlayerType;
     return ClientType::Undefined;
 }
 
 GameObject* V2KorvelGameManager::ActiveAIColliders() {
     if (GameObject* made = mActiveAIColliderRoot.Get()) return made;
-    GameObject* table = TableInstantiator ? TableInstantiator->SelectedTable() : nullptr;
+    GameObject* table = mParts.TableInstantiator ? mParts.TableInstantiator->SelectedTable() : nullptr;
     if (!mActiveAIColliderPrefab || !mActiveAIColliderPrefab->Build || !table) return nullptr;
     GameObject* root = GameObject::Instantiate(*mActiveAIColliderPrefab);
     if (!root) return nullptr;
@@ -238,10 +237,10 @@ GameObject* V2KorvelGameManager::ActiveAIColliders() {
 
 const ObjectTemplate* V2KorvelGameManager::GetAIColliderPrefabFromGameType(GameType gameType) const {
     switch (gameType) {
-    case GameType::ThreeCushion: return &mColliders.ThreeCushion;
-    case GameType::Carom: return &mColliders.Carom;
-    case GameType::Snooker: return &mColliders.Snooker;
-    default: return &mColliders.EightBall;
+    case GameType::ThreeCushion: return &mParts.Colliders.ThreeCushion;
+    case GameType::Carom: return &mParts.Colliders.Carom;
+    case GameType::Snooker: return &mParts.Colliders.Snooker;
+    default: return &mParts.Colliders.EightBall;
     }
 }
 
@@ -249,24 +248,7 @@ void V2KorvelGameManager::SelectAIColliders(GameType gameType) {
     mActiveAIColliderPrefab = GetAIColliderPrefabFromGameType(gameType);
 }
 
-Transform* V2KorvelGameManager::CueHelp() const { return mCueHelp.Get(); }
-void V2KorvelGameManager::SetCueHelp(Transform* marker) { mCueHelp = Ref<Transform>(marker); }
-
-void V2KorvelGameManager::SetBillboardTextures(const std::shared_ptr<Texture>& texture) {
-    mSetup->SetBillboardTextures(texture);
-}
-
-void V2KorvelGameManager::OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture) {
-    if (!texture) {
-        Logger::Log(
-            "KorvelGameManager.OnBillboardTextureDownloaded: texture is null. texture should NOT be null even if path "
-            "was "
-            "invalid. Something went horribly wrong in webapiconnection.");
-        return;
-    }
-    texture->WrapMode = TextureWrapMode::Clamp;
-    SetBillboardTextures(texture);
-}
+Transform* V2KorvelGameManager::CueHelp() const { return mParts.CueHelp.Get(); }
 
 // --- Ball reports, shots and rest ---
 
@@ -277,10 +259,10 @@ void V2KorvelGameManager::InformCueBallJumpOffTable() { mShots->InformCueBallJum
 void V2KorvelGameManager::InformCueBallShot(V2CueBall& cueBall, Vector3 direction) {
     // Armed while the cue still holds the aim line's prediction, which putting the cue away clears.
     if (auto* ensure = cueBall.GetComponent<CueBallEnsureCollision>()) {
-        ensure->InitReferences(Cue.Get());
+        ensure->InitReferences(mParts.Cue.Get());
         ensure->Enable(direction);
     }
-    if (V2Cue* cue = Cue.Get()) cue->DisableCue();
+    if (V2Cue* cue = mParts.Cue.Get()) cue->DisableCue();
 }
 void V2KorvelGameManager::InformCueBallHit(GameObject* other, GameObject* cueBall) {
     mShots->InformCueBallHit(other, cueBall);
@@ -299,16 +281,16 @@ bool V2KorvelGameManager::IsPoolRepositionActive() const { return mShots->IsPool
 
 void V2KorvelGameManager::EnableCue() {
     mCueEnabled = true;
-    if (V2Cue* cue = Cue.Get()) cue->EnableCue();
+    if (V2Cue* cue = mParts.Cue.Get()) cue->EnableCue();
 }
 
 void V2KorvelGameManager::DisableCue() {
     mCueEnabled = false;
-    if (V2Cue* cue = Cue.Get()) cue->DisableCue();
+    if (V2Cue* cue = mParts.Cue.Get()) cue->DisableCue();
 }
 
 bool V2KorvelGameManager::IsCueEnabled() const {
-    const V2Cue* cue = Cue.Get();
+    const V2Cue* cue = mParts.Cue.Get();
     return cue ? cue->IsCueEnabled() : mCueEnabled;
 }
 
@@ -352,7 +334,7 @@ void V2KorvelGameManager::UpdateEightBallRuleData(const QuendraNetwork::EightBal
 }
 V2SessionEvents& V2KorvelGameManager::SessionEvents() { return *mNetwork; }
 void V2KorvelGameManager::UpdateEightBallTurnData() {
-    if (auto* rules = dynamic_cast<V2EightBallRules*>(GameRules.get())) rules->UpdateTurnData();
+    if (auto* rules = dynamic_cast<V2EightBallRules*>(mParts.GameRules.get())) rules->UpdateTurnData();
 }
 
 // --- Run-out, skip, inactivity and concede ---
@@ -380,11 +362,6 @@ void V2KorvelGameManager::GetEnableConcede() {
 }
 
 void V2KorvelGameManager::ShowSessionTimeOut() { mResults->ShowSessionTimeOut(); }
-
-void V2KorvelGameManager::MaximizeTheTimeExpireCount() {
-    mNetwork->MaximizeTimeExpiredCount();
-    CheckTimeExpire();
-}
 
 // --- Game over, results and restarts ---
 

@@ -8,6 +8,7 @@
 #include <vector>
 #include "match/v2_i_korvel_agent.h"
 #include "match/v2_match_commands.h"
+#include "match/v2_match_parts.h"
 #include "match/v2_match_turns.h"
 #include "match/v2_match_view.h"
 #include "platform/core/event.h"
@@ -79,44 +80,12 @@ struct ResponseResult;
 // V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
 class V2KorvelGameManager : public V2MatchView, public V2MatchCommands, public V2MatchTurns {
 public:
-    // Scene references (set by the scene builder).
-    Ref<V2Instantiator> TableInstantiator;
-    // The live session (set by the scene builder; none in a scene without one), read through Session().
-    void SetSession(V2MultiSessionClient* session);
-    // The in-match interface; the match itself reaches it only through UI().
-    Ref<Quendra::IngameUIManager> IngameUIManager;
+    // The scene builder's one handover of the scene references, before the match wakes.
+    void SetParts(V2MatchParts parts) { mParts = std::move(parts); }
     // The room's graphics switches (handed over with the room scene), or null.
     Quendra::GraphicOptionManager* GraphicOptions() const;
-    // The match cameras and the aim rig's render-scale copy.
-    Ref<V2CameraManager> GameCameraManager;
-    void SetCueOrbiter(SynchronizedOrbiter* orbiter);
-    // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
-    Ref<V2Cue> Cue;
     Transform* CueHelp() const override;
-    void SetCueHelp(Transform* marker);
-    // The target colliders of the computer and the auto aim per game type, and the pick-up collider of a
-    // practice ball (set by the scene builder).
-    struct ColliderTemplates {
-        ObjectTemplate EightBall, Practice, Snooker, Carom, ThreeCushion;
-    };
-    void SetColliderTemplates(ColliderTemplates templates) { mColliders = std::move(templates); }
-    const ObjectTemplate& PracticeBallColliderTemplate() const override { return mColliders.Practice; }
-
-    // Found at run time: the table's cue balls and ball-in-hand component (each may be absent).
-    Ref<V2CueBall> WhiteBall, YellowBall;
-    Ref<V2EightballReposition> EightballRep;
-    Ref<WebApiConnection> WebConnection;
-    // Found on creation (the web connection's), or set by a scene without one; read through Settings().
-    void SetSettings(SettingsManager* settings);
-    std::unique_ptr<V2StateManager> GameStateManager;
-    std::shared_ptr<V2PlayerManager> GamePlayerManager;
-    std::shared_ptr<V2IGameRules> GameRules;
-    // Made when the component starts, by the maker the scene builder sets (none: no counting); counts the
-    // item charges of this client's shots.
-    std::shared_ptr<IItemChargeCounter> RechargeManager;
-    using ItemChargeCounterMaker =
-        std::function<std::shared_ptr<IItemChargeCounter>(V2MatchView*, V2MultiSessionClient*)>;
-    void SetItemChargeCounterMaker(ItemChargeCounterMaker maker) { mMakeItemChargeCounter = std::move(maker); }
+    const ObjectTemplate& PracticeBallColliderTemplate() const override { return mParts.Colliders.Practice; }
 
     IngameUIBase* UI() const override;
 
@@ -127,21 +96,11 @@ public:
     // The states' call on entering a shot turn: the agent plays it when it is the computer's turn.
     void BeginAgentTurnIfComputers() override;
 
-    // Match-scoped properties.
-    QuendraService::MatchType TheMatchType = QuendraService::MatchType::Normal;
-    // The lobby tutorial as the match loads: the module of its current step (none without a step) and
-    // whether that module runs. The scene builder sets them; the tutorial itself lives above the match.
-    void SetTutorialStep(QuendraService::TutorialState module, bool running) {
-        mTutorialStepModule = module;
-        mTutorialModuleRunning = running;
-    }
-    QuendraService::TutorialState TutorialStepModule() const { return mTutorialStepModule; }
-    // The first module runs: the computer breaks and carom is played to 5.
-    bool IsFirstTutorialModuleMatch() const {
-        return mTutorialModuleRunning && mTutorialStepModule == QuendraService::TutorialState::Module1;
-    }
-    bool IsGameStarted = false;
-    bool IsGameOver = false;
+    // The match's own state: its service match type (set by the set-up), started (the set-up) and over (the
+    // results); a new start of the component clears the last two.
+    void SetMatchType(QuendraService::MatchType type) { mMatchType = type; }
+    void SetStarted(bool started) { mStarted = started; }
+    void SetOver(bool over) { mOver = over; }
     // The match kind's own controls on the table (practice, challenge), or null.
     V2MatchMode* MatchMode() const override;
     GameObject* Table() const override;
@@ -154,23 +113,23 @@ public:
     V2MatchKind Kind() const override { return mKind; }
     // The kind is set once per match by the set-up (and again by a restart into another kind).
     void SetKind(V2MatchKind kind) { mKind = kind; }
-    QuendraService::MatchType TypeOfMatch() const override { return TheMatchType; }
-    V2PlayerManager* Players() const override { return GamePlayerManager.get(); }
-    bool IsStarted() const override { return IsGameStarted; }
-    bool IsOver() const override { return IsGameOver; }
+    QuendraService::MatchType TypeOfMatch() const override { return mMatchType; }
+    V2PlayerManager* Players() const override { return mParts.GamePlayerManager.get(); }
+    bool IsStarted() const override { return mStarted; }
+    bool IsOver() const override { return mOver; }
     V2CueBall* CueBall() const override;
     V2EightballReposition* PoolReposition() const override;
     V2SnookerReposition* SnookerReposition() const override;
-    V2IGameRules* Rules() const override { return GameRules.get(); }
-    V2StateManager* States() const override { return GameStateManager.get(); }
+    V2IGameRules* Rules() const override { return mParts.GameRules.get(); }
+    V2StateManager* States() const override { return mParts.GameStateManager.get(); }
     V2Cue* CueStick() const override;
     V2CameraManager* Cameras() const override;
     SynchronizedOrbiter* CueOrbiter() const override;
-    Ref<Quendra::IngameUIManager> Interface() const override { return IngameUIManager; }
+    Ref<Quendra::IngameUIManager> Interface() const override { return mParts.IngameUIManager; }
     WebApiConnection* Web() const override;
     SettingsManager* Settings() const override;
     V2MultiSessionClient* Session() const override;
-    IItemChargeCounter* ItemCharges() const override { return RechargeManager.get(); }
+    IItemChargeCounter* ItemCharges() const override { return mParts.RechargeManager.get(); }
     KorvelBehaviour* DeveloperHarness() const override;
     bool IsPreciseAimOn() const override { return mPreciseAimOn; }
     bool IsTurnTimerExpired() const override;
@@ -227,9 +186,6 @@ public:
     // The target colliders of this match's table, made once from the selected template and shared by the
     // auto aim and the computer opponent; null when the table has none.
     GameObject* ActiveAIColliders() override;
-    // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
-    void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
-    void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
 
     // Ball reports from the ball bodies: routed to the rules of the match, then raised as events.
     void InformBallPocketed(GameObject* ball) override;
@@ -303,7 +259,6 @@ public:
     void SendConcede() override;
     void GetEnableConcede() override;
     void ShowSessionTimeOut();
-    void MaximizeTheTimeExpireCount();
 
     // What this player says to the opponent through the game server: a chat line (cut to 150
     // characters, nothing from a silenced account), an end-score offer and its answer, a rematch request.
@@ -338,6 +293,13 @@ protected:
     void OnDisable() override;
 
 private:
+    // Test scenes fill the parts and state as the scene builder and the set-up would.
+    friend class V2MatchRig;
+
+    V2MatchParts mParts;
+    QuendraService::MatchType mMatchType = QuendraService::MatchType::Normal;
+    bool mStarted = false;
+    bool mOver = false;
     // Made in this order: each gets the ones it works with in its constructor.
     std::unique_ptr<V2MatchNetwork> mNetwork;
     std::unique_ptr<V2MatchSetup> mSetup;
@@ -348,19 +310,10 @@ private:
     Ref<V2BallIndicator> mBallIndicator;
     bool mCueEnabled = false;
     Ref<KorvelBehaviour> mAgent;
-    Ref<Transform> mCueHelp;
-    Ref<V2MultiSessionClient> mSession;
-    Ref<SynchronizedOrbiter> mCueOrbiter;
-    Ref<SettingsManager> mSettings;
     // The developer harness of the match, when a developer set-up made one.
     Ref<KorvelBehaviour> mDeveloperHarness;
-    Ref<Quendra::GraphicOptionManager> mGraphicOptions;
-    ColliderTemplates mColliders;
     const ObjectTemplate* mActiveAIColliderPrefab = nullptr;
     Ref<GameObject> mActiveAIColliderRoot;
-    ItemChargeCounterMaker mMakeItemChargeCounter;
-    QuendraService::TutorialState mTutorialStepModule{};
-    bool mTutorialModuleRunning = false;
     bool mPreciseAimOn = false;
     std::optional<std::chrono::system_clock::time_point> mMatchStartTime;
 };

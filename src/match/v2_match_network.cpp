@@ -47,9 +47,7 @@ using QuendraService::GameType;
 namespace {
 // The longest chat text sent.
 constexpr std::size_t kMaxChatCharacters = 150;
-V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) {
-    return dynamic_cast<V2EightBallRules*>(gm.GameRules.get());
-}
+V2EightBallRules* EightBallRulesOf(const V2MatchView& gm) { return dynamic_cast<V2EightBallRules*>(gm.Rules()); }
 
 template <class Rules, class Visit>
 bool VisitAs(V2IGameRules* rules, Visit& visit) {
@@ -61,8 +59,8 @@ bool VisitAs(V2IGameRules* rules, Visit& visit) {
 // Hands the match's rules, as the class of the game being played, to `visit`. False when the game keeps no
 // turn records (nothing to send) or its rules are not loaded; the latter is logged, naming `what`.
 template <class Visit>
-bool VisitGameRules(const V2KorvelGameManager& gm, const char* what, Visit visit) {
-    V2IGameRules* rules = gm.GameRules.get();
+bool VisitGameRules(const V2MatchView& gm, const char* what, Visit visit) {
+    V2IGameRules* rules = gm.Rules();
     bool visited = false;
     switch (gm.TheGameType) {
     case GameType::EightBall: visited = VisitAs<V2EightBallRules>(rules, visit); break;
@@ -167,12 +165,12 @@ void V2MatchNetwork::ApproveSync() {
 }
 
 void V2MatchNetwork::SendTurnStart() {
-    V2StateManager& states = *mGm.GameStateManager;
+    V2StateManager& states = *mParts.GameStateManager;
     states.TurnNumber += 1;
-    if (!NoPeer() && mGm.GamePlayerManager)
+    if (!NoPeer() && mParts.GamePlayerManager)
         if (V2MultiSessionClient* session = Session())
-            session->SendTurnStart(
-                QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
+            session->SendTurnStart(QuendraNetwork::TurnStartData(
+                states.TurnNumber, mParts.GamePlayerManager->CurrentPlayer()->PlayerType));
     if (IngameUIBase* ui = mGm.UI()) ui->NotifyTurnStart();
 }
 
@@ -191,12 +189,12 @@ void V2MatchNetwork::SendGameRuleData(bool fullSync) {
 }
 
 void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync) {
-    if (mGm.GamePlayerManager) mGm.GamePlayerManager->SetTurn(reset.CurrentPlayerID);
+    if (mParts.GamePlayerManager) mParts.GamePlayerManager->SetTurn(reset.CurrentPlayerID);
     if (reset.TurnNumber < 0) {
         Logger::LogError("Reset with a negative turn number; dropped");
         return;
     }
-    V2StateManager& states = *mGm.GameStateManager;
+    V2StateManager& states = *mParts.GameStateManager;
     states.TurnNumber = reset.TurnNumber;
     if (fullSync) {
         if (!states.HasState(reset.CurrentGameState) || !states.HasState(reset.PreviousGameState)) {
@@ -223,9 +221,9 @@ void V2MatchNetwork::UpdateEightBallRuleData(const QuendraNetwork::EightBallRule
 // --- Run-out, skip, inactivity, concede ---
 
 void V2MatchNetwork::SendTimeExpired() {
-    const int turn = mGm.GameStateManager->TurnNumber;
+    const int turn = mParts.GameStateManager->TurnNumber;
     if (NoPeer()) {
-        const WebApiConnection* web = mGm.WebConnection.Get();
+        const WebApiConnection* web = mParts.WebConnection.Get();
         if (web && web->IsAIOpponentFromDatabase) CheckTimeExpire();
         TurnTimerRunout(turn);
         return;
@@ -235,7 +233,7 @@ void V2MatchNetwork::SendTimeExpired() {
 }
 
 void V2MatchNetwork::CheckTimeExpire() {
-    if (mGm.GamePlayerManager && mGm.GamePlayerManager->IsItMyTurn()) ++mTimeExpiredCount;
+    if (mParts.GamePlayerManager && mParts.GamePlayerManager->IsItMyTurn()) ++mTimeExpiredCount;
     IngameUIBase* ui = mGm.UI();
     if (mTimeExpiredCount == 2) {
         if (ui)
@@ -247,7 +245,7 @@ void V2MatchNetwork::CheckTimeExpire() {
     if (ui)
         ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
                                  Localization::Localize("ID_LostByInactivity"), 2.0f, false);
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     if (mGm.Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase)
         mGm.SendGetMatchResultRequest(false, true);
     else if (V2MultiSessionClient* session = Session()) session->SendLostByTimerExpire();
@@ -255,7 +253,7 @@ void V2MatchNetwork::CheckTimeExpire() {
 
 void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
     Logger::Log("TurnTimerRunout received", Logger::LogLevel::Debug_5);
-    mGm.GameStateManager->NotifyTurnTimerRunout(turnNumber);
+    mParts.GameStateManager->NotifyTurnTimerRunout(turnNumber);
     ClientSendSyncTurn();
 }
 
@@ -266,13 +264,13 @@ void V2MatchNetwork::SendSkipTurn() {
         ui->StopTimer();
     }
     mGm.DisableCue();
-    if (NoPeer()) TurnSkipped(mGm.GameStateManager->TurnNumber);
+    if (NoPeer()) TurnSkipped(mParts.GameStateManager->TurnNumber);
     else if (V2MultiSessionClient* session = Session()) session->SendSkipTurn();
 }
 
 void V2MatchNetwork::TurnSkipped(int turnNumber) {
     Logger::Log("TurnSkipped received", Logger::LogLevel::Debug_5);
-    mGm.GameStateManager->NotifyTurnSkipped(turnNumber);
+    mParts.GameStateManager->NotifyTurnSkipped(turnNumber);
     ClientSendSyncTurn();
     mTurnSkipped = false;
 }
@@ -308,7 +306,7 @@ std::string V2MatchNetwork::FirstCharacters(const std::string& text, std::size_t
 }
 
 void V2MatchNetwork::SendChatMessage(const std::string& text, bool isQuickChat) {
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->PlayerData && web->PlayerData->UserData && web->PlayerData->UserData->Silent) return;
     V2MultiSessionClient* session = Session();
     if (!session) return;
@@ -340,20 +338,20 @@ void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
     IngameUIBase* ui = mGm.UI();
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
     const bool carom = mGm.TheGameType == GameType::Carom || mGm.TheGameType == GameType::ThreeCushion;
-    if (accepted && carom && score > 0 && mGm.GamePlayerManager) mGm.GamePlayerManager->SetMatchScore(score);
+    if (accepted && carom && score > 0 && mParts.GamePlayerManager) mParts.GamePlayerManager->SetMatchScore(score);
 }
 
 void V2MatchNetwork::OutOfChargeItems(const QuendraNetwork::ItemIdData& items) {
-    if (mGm.RechargeManager) mGm.RechargeManager->OutOfChargeItems(items);
+    if (mParts.RechargeManager) mParts.RechargeManager->OutOfChargeItems(items);
 }
 
 void V2MatchNetwork::AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) {
-    if (mGm.RechargeManager) mGm.RechargeManager->AutoRechargedItems(items);
+    if (mParts.RechargeManager) mParts.RechargeManager->AutoRechargedItems(items);
 }
 
 void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
                                      const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) {
-    if (!mGm.GamePlayerManager) {
+    if (!mParts.GamePlayerManager) {
         Logger::LogError("UpdateUserItems before the players exist; dropped");
         return;
     }
@@ -361,10 +359,10 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
     const auto seat2 = V2SessionItemCheck::Checked(player2Items, "seat 2");
     // Both seats come in one message: a broken record of either refuses the message whole.
     if (!seat1 || !seat2) return;
-    V2PlayerManager& players = *mGm.GamePlayerManager;
+    V2PlayerManager& players = *mParts.GamePlayerManager;
     players.UpdateUserItems(*seat1, *seat2);
     if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (!chargeUpdate && !mIgnoreItemTextureUpdate && web && web->PlayerData) {
         // The session's equipped cue sticks follow what each side now has equipped: true when one changed,
         // with the new cue stick (none when the side has none now).
@@ -390,7 +388,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
         if (own || opponent) {
             Logger::Log(std::string("Equipped cue sticks changed:") + (own ? " own" : "") +
                         (opponent ? " opponent" : ""));
-            if (V2Cue* cue = mGm.Cue.Get()) cue->SetCueSticksDirty(own, opponent);
+            if (V2Cue* cue = mParts.Cue.Get()) cue->SetCueSticksDirty(own, opponent);
             web->UpdateEquippedCuestickPrefab(ownCue, opponentCue);
         }
     }
@@ -403,30 +401,30 @@ void V2MatchNetwork::RematchRequest() {
 
 // --- The live session's messages ---
 
-bool V2MatchNetwork::IsGameStarted() const { return mGm.IsGameStarted; }
+bool V2MatchNetwork::IsGameStarted() const { return mGm.IsStarted(); }
 bool V2MatchNetwork::IsTurnTimerExpired() const { return mTurnTimerExpired; }
 bool V2MatchNetwork::IsSyncPending() const {
-    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.IsSnapshotSent() && !mSyncApproved;
+    return mParts.GameStateManager && mParts.GameStateManager->TurnSync.IsSnapshotSent() && !mSyncApproved;
 }
-int V2MatchNetwork::TurnNumber() const { return mGm.GameStateManager ? mGm.GameStateManager->TurnNumber : 0; }
+int V2MatchNetwork::TurnNumber() const { return mParts.GameStateManager ? mParts.GameStateManager->TurnNumber : 0; }
 bool V2MatchNetwork::IsTurnSkipped() const { return mTurnSkipped; }
 void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
     if (IngameUIBase* ui = mGm.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     // The room tour of the wait ends: the table from above until the turn's own camera takes over.
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
+    if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
     mGm.StartGame(settings);
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
     mSyncApproved = true;
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
-    if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
+    if (!mParts.GameStateManager || mParts.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
         !mGm.AreBallsResting || mApplyingSnapshot())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.
-    if (move.Placement) return !onTable(mGm.WhiteBall);
+    if (move.Placement) return !onTable(mParts.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall)) && !mMovingBall();
+    return onTable(mParts.WhiteBall) && (!mGm.PocketlessGameType || onTable(mParts.YellowBall)) && !mMovingBall();
 }
 
 void V2MatchNetwork::Play(const OpponentMove& move) {
@@ -467,7 +465,7 @@ template <class Rules, class RuleData>
 void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& reset,
                            const std::optional<RuleData>& ruleData, bool (Rules::*update)(const RuleData&),
                            bool fullSync) {
-    auto* rules = dynamic_cast<Rules*>(mGm.GameRules.get());
+    auto* rules = dynamic_cast<Rules*>(mParts.GameRules.get());
     if (!reset || !ruleData || !rules) {
         Logger::LogError(std::string(RuleData::RecordName) + " reset without its records or rules; ignored");
         return;

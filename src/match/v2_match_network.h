@@ -28,6 +28,7 @@ namespace Quendra {
 
 class V2KorvelGameManager;
 class V2MultiSessionClient;
+struct V2MatchParts;
 
 // The match's network side: every message to and from the realtime game server goes through here, so
 // nothing else of the match includes the session. Against the computer and in hot-seat there is no
@@ -37,8 +38,9 @@ class V2MatchNetwork : public V2SessionEvents {
 public:
     // What the network asks the shot flow before it applies an opponent's move: whether a snapshot is
     // still being applied, and whether a ball is still on its way to the table.
-    V2MatchNetwork(V2KorvelGameManager& gm, std::function<bool()> applyingSnapshot, std::function<bool()> movingBall)
-        : mGm(gm), mApplyingSnapshot(std::move(applyingSnapshot)), mMovingBall(std::move(movingBall)) {}
+    V2MatchNetwork(V2KorvelGameManager& gm, V2MatchParts& parts, std::function<bool()> applyingSnapshot,
+                   std::function<bool()> movingBall)
+        : mGm(gm), mParts(parts), mApplyingSnapshot(std::move(applyingSnapshot)), mMovingBall(std::move(movingBall)) {}
     ~V2MatchNetwork() override;
 
     // The session's match data; none when the scene runs without a session.
@@ -62,8 +64,11 @@ public:
     void SetSyncApproved(bool approved) { mSyncApproved = approved; }
     int TimeExpiredCount() const { return mTimeExpiredCount; }
     void SetTurnTimerExpired(bool expired) { mTurnTimerExpired = expired; }
-    // Counts as the third run-out at once (inactivity).
-    void MaximizeTimeExpiredCount() { mTimeExpiredCount = 3; }
+    // Counts as the third run-out at once (inactivity), and checks it as a run-out would.
+    void MaximizeTimeExpiredCount() {
+        mTimeExpiredCount = 3;
+        CheckTimeExpire();
+    }
     void RestartTurnState();
     // While the inventory swaps item textures itself, an item update leaves the cue models alone.
     bool IsIgnoringItemTextureUpdate() const { return mIgnoreItemTextureUpdate; }
@@ -162,6 +167,7 @@ private:
     bool mIgnoreItemTextureUpdate = false;
 
     V2KorvelGameManager& mGm;
+    V2MatchParts& mParts;
     std::function<bool()> mApplyingSnapshot, mMovingBall;
 };
 

@@ -69,14 +69,16 @@ std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
 
 QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResultType result, bool normalFinished) {
     const auto match = mGm.CurrentMatchData();
-    const auto p1 = mGm.GamePlayerManager ? mGm.GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
-    const auto p2 = mGm.GamePlayerManager ? mGm.GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
+    const auto p1 =
+        mParts.GamePlayerManager ? mParts.GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
+    const auto p2 =
+        mParts.GamePlayerManager ? mParts.GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
     const int room = match && match->User ? match->User->RoomId : 0;
     std::optional<QuendraService::UserData> ai;
     if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
     return QuendraService::MatchResultRequest(
         -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType,
-        mGm.TheMatchType, match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
+        mGm.TypeOfMatch(), match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
         ToDateTime(mGm.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
         EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
         p1 ? HashRequestId(*p1) : std::string());
@@ -88,7 +90,7 @@ void V2MatchResults::ReportGameResult() {
         return;
     }
     QuendraNetwork::GameResultData data;
-    data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
+    data.Result = mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined;
     mNetwork.SendGameResult(data);
 }
 
@@ -102,14 +104,14 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
     } else {
         result = timerExpired
                      ? GameResultType::Player2Win
-                     : (mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined);
+                     : (mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined);
     }
     auto request = BuildResultRequest(result, true);
     if (mGm.Is(V2MatchKind::Hotseat)) {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     Ref<V2KorvelGameManager> self(&mGm);
     if (quitting) {
         request.NormalFinished = false;
@@ -132,7 +134,7 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    if (mGm.RechargeManager) mGm.RechargeManager->CheckSpentItemCharges();
+    if (mParts.RechargeManager) mParts.RechargeManager->CheckSpentItemCharges();
 }
 
 void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
@@ -144,8 +146,8 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
             QuendraNetwork::V2GameOverData over = record.Value();
             // The server keeps no account for the computer and sends no figures for it: it keeps those
             // of its profile, the ones the match showed, instead of a level and rating of nothing.
-            if (mGm.Is(V2MatchKind::VersusAI) && mGm.GamePlayerManager) {
-                const auto computer = mGm.GamePlayerManager->OtherPlayer();
+            if (mGm.Is(V2MatchKind::VersusAI) && mParts.GamePlayerManager) {
+                const auto computer = mParts.GamePlayerManager->OtherPlayer();
                 const bool second = computer && computer->PlayerType == ClientType::Player2;
                 if (computer) {
                     (second ? over.P2Elo : over.P1Elo) = computer->Elo();
@@ -164,11 +166,11 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
 
 QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() const {
     QuendraNetwork::V2GameOverData data;
-    data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
+    data.Result = mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined;
     data.NormalFinished = true;
-    if (!mGm.GamePlayerManager) return data;
-    const auto me = mGm.GamePlayerManager->ThisPlayer();
-    const auto other = mGm.GamePlayerManager->OtherPlayer();
+    if (!mParts.GamePlayerManager) return data;
+    const auto me = mParts.GamePlayerManager->ThisPlayer();
+    const auto other = mParts.GamePlayerManager->OtherPlayer();
     const V2KorvelPlayer* p1 = nullptr;
     const V2KorvelPlayer* p2 = nullptr;
     if (me->PlayerType == ClientType::Player1) {
@@ -193,20 +195,20 @@ QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() 
 
 void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
     CrossPlatformInput::SetGameplayInput(false);
-    mGm.IsGameOver = true;
+    mGm.SetOver(true);
     IngameUIBase* ui = mGm.UI();
     if (ui && record.Conceded && record.Win)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
-    mGm.GameStateManager->TryGameOver(mGm.TheGameType);
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
+    mParts.GameStateManager->TryGameOver(mGm.TheGameType);
+    if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
     if (ui) ui->SetHitPanelInteraction(false, false);
     mGm.DisableCue();
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) {
         rep->OnEndReposition();
         rep->SetEnabled(false);
     }
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (!WebApiConnection::IsOfflineModeEnabled) {
         ReportRankedResult(record.Win);
         LoadInterstitialOnce();
@@ -215,7 +217,7 @@ void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
 }
 
 void V2MatchResults::ReportRankedResult(bool win) {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     const auto match = mGm.CurrentMatchData();
     if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked)
         return;
@@ -244,27 +246,27 @@ void V2MatchResults::ReportRankedResult(bool win) {
 void V2MatchResults::LoadInterstitialOnce() {
     if (mInterstitialRequested || WebApiConnection::IsOfflineModeEnabled) return;
     mInterstitialRequested = true;
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     if (InterstitialAdManager* ads = web ? web->InterstitialAdManager.Get() : nullptr) ads->LoadInterstitial();
     else Logger::LogWarning("No interstitial advert manager; no advert requested");
 }
 
 void V2MatchResults::WriteUnresolvedVersusAIMatchToPrefs() {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->IsAIOpponentFromDatabase)
         web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(
             BuildResultRequest(GameResultType::Player2Win, false));
 }
 
 void V2MatchResults::DeleteUnresolvedVersusAIMatchFromPrefs() {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.DeleteUnresolvedVersusAIMatchFromPrefs();
 }
 
 namespace {
-void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent,
+void RestartWith(V2MatchView& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent,
                  QuendraService::MatchType type) {
-    WebApiConnection* web = gm.WebConnection.Get();
+    WebApiConnection* web = gm.Web();
     const auto match = gm.CurrentMatchData();
     std::shared_ptr<QuendraService::UserData> user = match ? match->User : nullptr;
     if (!user && web && web->PlayerData) user = web->PlayerData->UserData;
@@ -296,7 +298,7 @@ void V2MatchResults::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
 }
 
 Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (!web) {
         RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
         co_return;
@@ -306,7 +308,7 @@ Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool bot
     std::shared_ptr<QuendraService::UserData> opponent = web->GetRandomAIOpponent(botMatch);
     while (!opponent) {
         co_await Wait::Seconds(0.25f);
-        web = mGm.WebConnection.Get();
+        web = mParts.WebConnection.Get();
         if (!web) co_return;
         opponent = web->GetRandomAIOpponent(botMatch);
     }
@@ -314,7 +316,7 @@ Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool bot
 }
 
 void V2MatchResults::ShowSessionTimeOut() {
-    if (mGm.IsGameStarted) return;
+    if (mGm.IsStarted()) return;
     IngameUIBase* ui = mGm.UI();
     if (!ui) return;
     ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"),

@@ -14,6 +14,7 @@ namespace Quendra {
 
 class V2KorvelGameManager;
 class V2MatchNetwork;
+struct V2MatchParts;
 class V2KorvelPlayer;
 struct ResponseResult;
 
@@ -23,7 +24,8 @@ struct ResponseResult;
 // V2KorvelGameManager. Main thread only.
 class V2MatchResults {
 public:
-    V2MatchResults(V2KorvelGameManager& gm, V2MatchNetwork& network) : mGm(gm), mNetwork(network) {}
+    V2MatchResults(V2KorvelGameManager& gm, V2MatchParts& parts, V2MatchNetwork& network)
+        : mGm(gm), mParts(parts), mNetwork(network) {}
 
     void ReportGameResult();
     void SendGetMatchResultRequest(bool quitting, bool timerExpired);
@@ -48,6 +50,7 @@ private:
     Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
 
     V2KorvelGameManager& mGm;
+    V2MatchParts& mParts;
     V2MatchNetwork& mNetwork;
     std::vector<std::uint8_t> mRequestIdKey;
     bool mInterstitialRequested = false;

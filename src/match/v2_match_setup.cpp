@@ -108,9 +108,9 @@ void V2MatchSetup::InitRoom(const std::string& roomName) {
     });
     CheckRoomIsLoaded();
     mGm.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
-    if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module1)
+    if (mParts.TutorialStepModule == QuendraService::TutorialState::Module1)
         mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
-    else if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module2)
+    else if (mParts.TutorialStepModule == QuendraService::TutorialState::Module2)
         mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoom);
 }
 
@@ -121,7 +121,7 @@ void V2MatchSetup::CheckRoomIsLoaded() {
                    [this] { SetMenuButtonInteraction(true); });
         return;
     }
-    if (WebApiConnection* web = mGm.WebConnection.Get()) {
+    if (WebApiConnection* web = mParts.WebConnection.Get()) {
         QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)),
                                                          "LoadingRoom", "Room is loaded");
         web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
@@ -159,7 +159,7 @@ void V2MatchSetup::InitClient() {
     }
     mGm.SetGameType(match->GameType);
     mGm.SelectAIColliders(match->GameType);
-    mGm.TheMatchType = match->MatchType;
+    mGm.SetMatchType(match->MatchType);
     const V2MatchKind kind = KindOf(match->MatchType);
     ApplyKind(mGm, kind);
     bool menuButton = true;
@@ -172,7 +172,7 @@ void V2MatchSetup::InitClient() {
         break;
     case V2MatchKind::VersusAI:
         // The first module's match lets the computer break.
-        StartLocal(match->MatchType, mGm.IsFirstTutorialModuleMatch() ? 1 : 0);
+        StartLocal(match->MatchType, mParts.IsFirstTutorialModuleMatch() ? 1 : 0);
         mGm.WriteUnresolvedVersusAIMatchToPrefs();
         break;
     case V2MatchKind::Hotseat: StartLocal(match->MatchType, Random::Shared().Range(0, 2)); break;
@@ -180,11 +180,12 @@ void V2MatchSetup::InitClient() {
         menuButton = false;
         // Connected and waiting for the opponent: the cameras tour the room.
         if (mNetwork.ConnectGameServer())
-            if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
+            if (V2CameraManager* cameras = mParts.GameCameraManager.Get())
+                cameras->SwitchState(V2CamManagerState::Wander);
         break;
     }
     if (menuButton) SetMenuButtonInteraction(true);
-    if (WebApiConnection* web = mGm.WebConnection.Get())
+    if (WebApiConnection* web = mParts.WebConnection.Get())
         web->LobbyInitState =
             mGm.Is(V2MatchKind::Tutorial) ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
 }
@@ -201,39 +202,39 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
     } else {
         InitMultiplayerPlayers(settings.PlayerClientType, settings.TurnIndex);
     }
-    if (!mGm.GamePlayerManager) {
+    if (!mParts.GamePlayerManager) {
         // A start without a valid seat leaves the match unplayable rather than half set up.
         Logger::LogError("StartGame: no players; the match does not start");
         return;
     }
     if (!mGm.IsSinglePlayer())
         // The player manager is shared and may outlive this component: reach it through a handle.
-        mGm.GamePlayerManager->OnTurnChanged.Add(
-            &mGm, [self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
-                if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager)
-                    gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
-            });
+        mParts.GamePlayerManager->OnTurnChanged.Add(&mGm,
+                                                    [self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
+                                                        if (V2KorvelGameManager* gm = self.Get(); gm && gm->States())
+                                                            gm->States()->NotifyTurnChanged(mine, hotseat);
+                                                    });
     if (IngameUIBase* ui = mGm.UI())
         ui->InitGui(mGm.Is(V2MatchKind::Tutorial), mGm.Is(V2MatchKind::Practice), mGm.Is(V2MatchKind::SoloChallenge),
                     mGm.Is(V2MatchKind::VersusAI), mGm.Is(V2MatchKind::Hotseat));
     InitDynamicReferences();
-    if (!InitMatchAndGameType() || !mGm.GameStateManager->HasState(0)) {
+    if (!InitMatchAndGameType() || !mParts.GameStateManager->HasState(0)) {
         Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
         return;
     }
     if (mGm.Is(V2MatchKind::VersusAI)) mGm.InitAgent();
     CrossPlatformInput::EnableInput();
-    mGm.GameStateManager->StartState(0);
-    mGm.GameStateManager->StartGlobalStates();
+    mParts.GameStateManager->StartState(0);
+    mParts.GameStateManager->StartGlobalStates();
     InformWebServerEnteredGame();
-    mGm.IsGameStarted = true;
+    mGm.SetStarted(true);
     mGm.SetMatchStartTime(Time::UtcNow());
     const auto match = mGm.CurrentMatchData();
     Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
 }
 
 void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     std::shared_ptr<QuendraService::UserData> profile;
     if (web && web->PlayerData) {
         if (clientType != ClientType::Player1) {
@@ -255,7 +256,7 @@ void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
         profile->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
     }
     auto player = std::make_shared<V2KorvelPlayer>(profile, ClientType::Player1, true, Controller::Player);
-    mGm.GamePlayerManager = std::make_shared<V2PlayerManager>(player, nullptr, ClientType::Player1, 0, false, false);
+    mParts.GamePlayerManager = std::make_shared<V2PlayerManager>(player, nullptr, ClientType::Player1, 0, false, false);
 }
 
 void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIndex) {
@@ -264,7 +265,7 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         Logger::LogError("InitMultiplayerPlayers: no match data");
         return;
     }
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     const Controller opponentController =
         mGm.Is(V2MatchKind::VersusAI)
             ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI)
@@ -292,12 +293,12 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         Logger::LogError("Start turn index out of range: " + std::to_string(startTurnIndex));
         return;
     }
-    mGm.GamePlayerManager =
+    mParts.GamePlayerManager =
         std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.Is(V2MatchKind::Hotseat));
 }
 
 bool V2MatchSetup::InitMatchAndGameType() {
-    V2StateManager& states = *mGm.GameStateManager;
+    V2StateManager& states = *mParts.GameStateManager;
     if (mGm.IsSinglePlayer()) {
         // Their own states come with the practice, challenge and tutorial modes.
         mNetwork.SetSyncApproved(true);
@@ -312,7 +313,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
     // The rules first: the states look them up when made.
     switch (mGm.TheGameType) {
     case GameType::EightBall:
-        mGm.GameRules = std::make_shared<V2EightBallRules>(&mGm);
+        mParts.GameRules = std::make_shared<V2EightBallRules>(&mGm);
         states.AddState(std::make_shared<V2EightballStartState>(&mGm));
         states.AddState(std::make_shared<V2EightballBreakRepositionState>(&mGm));
         states.AddState(std::make_shared<V2EightballBreakState>(&mGm));
@@ -322,7 +323,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
         states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mGm));
         return true;
     default:
-        if (V2GameRulesFactory::Build(mGm)) return true;
+        if (V2GameRulesFactory::Build(mGm, mParts)) return true;
         Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
         return false;
     }
@@ -330,9 +331,9 @@ bool V2MatchSetup::InitMatchAndGameType() {
 
 void V2MatchSetup::InformWebServerEnteredGame() {
     if (mGm.IsSinglePlayer()) return;
-    if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module2)
+    if (mParts.TutorialStepModule == QuendraService::TutorialState::Module2)
         mGm.SendPlayerState(QuendraService::PlayerState::Ingame);
-    if (WebApiConnection* web = mGm.WebConnection.Get()) {
+    if (WebApiConnection* web = mParts.WebConnection.Get()) {
         if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;
         web->PingServer();
     }
@@ -377,12 +378,12 @@ V2CueBall* CueBallNamed(const std::vector<Ref<GameObject>>& balls, const char* n
 } // namespace
 
 void V2MatchSetup::InitTable(GameType gameType) {
-    if (V2Instantiator* instantiator = mGm.TableInstantiator.Get()) instantiator->InstantiateTable(gameType);
+    if (V2Instantiator* instantiator = mParts.TableInstantiator.Get()) instantiator->InstantiateTable(gameType);
     else Logger::LogError("InitTable: the scene has no table instantiator");
 }
 
 void V2MatchSetup::DestroyCurrentTable() {
-    if (V2Instantiator* instantiator = mGm.TableInstantiator.Get()) instantiator->DestroyCurrentTable();
+    if (V2Instantiator* instantiator = mParts.TableInstantiator.Get()) instantiator->DestroyCurrentTable();
 }
 
 void V2MatchSetup::ResetTable() {
@@ -395,7 +396,7 @@ V2MatchMode* V2MatchSetup::MatchMode() const { return mMatchMode.Get(); }
 
 void V2MatchSetup::WireTable(V2TableRoot& table) {
     for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mGm, table);
-    V2CameraManager* cameras = mGm.GameCameraManager.Get();
+    V2CameraManager* cameras = mParts.GameCameraManager.Get();
     if (auto* lod = table.GetComponent<V2TableLODController>()) lod->InitReferences(mGm.Settings(), cameras);
     if (!cameras) return;
     // A table with its own camera rig registers all its cameras; a bare one only its top camera.
@@ -406,12 +407,12 @@ void V2MatchSetup::WireTable(V2TableRoot& table) {
 }
 
 void V2MatchSetup::InitDynamicReferences() {
-    mGm.WhiteBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallWhite"));
-    const V2Instantiator* instantiator = mGm.TableInstantiator.Get();
+    mParts.WhiteBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallWhite"));
+    const V2Instantiator* instantiator = mParts.TableInstantiator.Get();
     GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
-    mGm.EightballRep =
+    mParts.EightballRep =
         Ref<V2EightballReposition>(table ? table->GetComponentInChildren<V2EightballReposition>(true) : nullptr);
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) {
         rep->InitReferences(&mGm);
         // The single-player kinds place the cue ball with their own controls.
         rep->SetEnabled(!mGm.IsSinglePlayer());
@@ -423,38 +424,38 @@ void V2MatchSetup::InitDynamicReferences() {
         if (active) mMatchMode = Ref<V2MatchMode>(mode);
         mode->JoinMatch(mGm, active);
     }
-    V2CameraManager* cameras = mGm.GameCameraManager.Get();
-    V2Cue* cue = mGm.Cue.Get();
+    V2CameraManager* cameras = mParts.GameCameraManager.Get();
+    V2Cue* cue = mParts.Cue.Get();
     if (cue) cue->Init();
     if (TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr) focus->Initialize();
     auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
     if (!mGm.PocketlessGameType) {
-        if (cue) cue->SetCueBallTarget(mGm.WhiteBall.Get());
-        if (cameras) cameras->SetCueCameraTarget(ballTransform(mGm.WhiteBall));
+        if (cue) cue->SetCueBallTarget(mParts.WhiteBall.Get());
+        if (cameras) cameras->SetCueCameraTarget(ballTransform(mParts.WhiteBall));
         return;
     }
-    if (!mGm.GamePlayerManager) return;
-    mGm.YellowBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallYellow"));
-    const auto me = mGm.GamePlayerManager->ThisPlayer();
-    const auto other = mGm.GamePlayerManager->OtherPlayer();
+    if (!mParts.GamePlayerManager) return;
+    mParts.YellowBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallYellow"));
+    const auto me = mParts.GamePlayerManager->ThisPlayer();
+    const auto other = mParts.GamePlayerManager->OtherPlayer();
     // Whoever is on turn at the start plays white (in hot-seat both seats are this device's).
-    const bool mine = mGm.GamePlayerManager->CurrentPlayer() == me;
-    me->PlayerCueBall = mine ? mGm.WhiteBall : mGm.YellowBall;
+    const bool mine = mParts.GamePlayerManager->CurrentPlayer() == me;
+    me->PlayerCueBall = mine ? mParts.WhiteBall : mParts.YellowBall;
     me->CaromBall = mine ? CaromBallType::White : CaromBallType::Yellow;
     if (other) {
-        other->PlayerCueBall = mine ? mGm.YellowBall : mGm.WhiteBall;
+        other->PlayerCueBall = mine ? mParts.YellowBall : mParts.WhiteBall;
         other->CaromBall = mine ? CaromBallType::Yellow : CaromBallType::White;
     }
-    if (cue && mGm.GamePlayerManager->IsItMyTurn()) cue->SetCueBallTarget(mGm.WhiteBall.Get());
+    if (cue && mParts.GamePlayerManager->IsItMyTurn()) cue->SetCueBallTarget(mParts.WhiteBall.Get());
     if (!cameras) return;
     // The cue camera circles the ball of whoever plays now; the side camera watches the other one.
-    const bool ownTurn = mGm.GamePlayerManager->IsItMyTurn();
-    const bool hotseatTurn = mGm.GamePlayerManager->IsItHotseatsTurn();
-    cameras->SetCueCameraTarget(ballTransform(ownTurn ? mGm.WhiteBall : mGm.YellowBall));
+    const bool ownTurn = mParts.GamePlayerManager->IsItMyTurn();
+    const bool hotseatTurn = mParts.GamePlayerManager->IsItHotseatsTurn();
+    cameras->SetCueCameraTarget(ballTransform(ownTurn ? mParts.WhiteBall : mParts.YellowBall));
     if (ownTurn) {
-        if (other) cameras->SetSideCameraTarget(ballTransform(mGm.YellowBall));
+        if (other) cameras->SetSideCameraTarget(ballTransform(mParts.YellowBall));
     } else {
-        cameras->SetSideCameraTarget(ballTransform(hotseatTurn ? mGm.YellowBall : mGm.WhiteBall));
+        cameras->SetSideCameraTarget(ballTransform(hotseatTurn ? mParts.YellowBall : mParts.WhiteBall));
     }
 }
 
@@ -474,6 +475,18 @@ void V2MatchSetup::SetBillboardTextures(const std::shared_ptr<Texture>& texture)
     }
     for (Renderer* r : renderers)
         if (const auto material = r->GetMaterial()) material->SetMainTexture(texture);
+}
+
+void V2MatchSetup::OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture) {
+    if (!texture) {
+        Logger::Log(
+            "KorvelGameManager.OnBillboardTextureDownloaded: texture is null. texture should NOT be null even if path "
+            "was "
+            "invalid. Something went horribly wrong in webapiconnection.");
+        return;
+    }
+    texture->WrapMode = TextureWrapMode::Clamp;
+    SetBillboardTextures(texture);
 }
 
 } // namespace Quendra

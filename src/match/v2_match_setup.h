@@ -20,13 +20,15 @@ class Texture;
 class V2KorvelGameManager;
 class V2MatchMode;
 class V2MatchNetwork;
+struct V2MatchParts;
 class V2TableRoot;
 
 // The match set-up: the room, the table, the players, the rules and the states of the match kind and
 // game type, and the table references the match works with. Owned by V2KorvelGameManager. Main thread.
 class V2MatchSetup {
 public:
-    V2MatchSetup(V2KorvelGameManager& gm, V2MatchNetwork& network) : mGm(gm), mNetwork(network) {}
+    V2MatchSetup(V2KorvelGameManager& gm, V2MatchParts& parts, V2MatchNetwork& network)
+        : mGm(gm), mParts(parts), mNetwork(network) {}
 
     static V2MatchKind KindOf(QuendraService::MatchType type);
     // Sets the manager's kind (stored once, as the kind).
@@ -42,7 +44,9 @@ public:
     void InitDynamicReferences();
     // A table was created: its practice components and top camera join the match.
     void WireTable(V2TableRoot& table);
+    // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
     void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
+    void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
     // The table's mode component of this match's kind (practice, challenge, tutorial), or null.
     V2MatchMode* MatchMode() const;
     static std::string GetAndroidRoomName(int sceneLevel);
@@ -62,6 +66,7 @@ private:
     Routine ApplySettings();
 
     V2KorvelGameManager& mGm;
+    V2MatchParts& mParts;
     V2MatchNetwork& mNetwork;
     Ref<V2MatchMode> mMatchMode;
     std::shared_ptr<AsyncOperation> mRoomLoad;

@@ -41,9 +41,9 @@ using QuendraNetwork::CaromBallType;
 namespace {
 // Rules judge only the kinds without a judge of their own.
 template <class F>
-void ToRules(V2KorvelGameManager& gm, F&& call) {
-    if (gm.IsSinglePlayer() || !gm.GameRules) return;
-    call(*gm.GameRules);
+void ToRules(V2MatchView& gm, F&& call) {
+    if (gm.IsSinglePlayer() || !gm.Rules()) return;
+    call(*gm.Rules());
 }
 } // namespace
 
@@ -73,7 +73,7 @@ void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
 
 // A camera chasing the cue ball has nothing left to chase.
 void V2ShotFlow::SelectTopCameraIfTracking() {
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get(); cameras && cameras->IsTrackingCam())
+    if (V2CameraManager* cameras = mParts.GameCameraManager.Get(); cameras && cameras->IsTrackingCam())
         cameras->SelectCamera(V2CameraType::TopCam);
 }
 
@@ -117,7 +117,7 @@ void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
     ApplyHitCueBall(shot);
     mNetwork.SendHitBall(shot);
     InformWebServerPlayerHitBall();
-    if (mGm.RechargeManager) mGm.RechargeManager->SpendItemCharges();
+    if (mParts.RechargeManager) mParts.RechargeManager->SpendItemCharges();
 }
 
 void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
@@ -127,18 +127,18 @@ void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
         mGm.UI()->SetPracticeRepositionInteraction(false);
     OnShotApplied();
     // The cue's listeners (hit effects, challenge and tutorial counters) hear of the strike last.
-    if (V2Cue* stick = mGm.Cue.Get()) stick->OnCueBallHit();
+    if (V2Cue* stick = mParts.Cue.Get()) stick->OnCueBallHit();
 }
 
 void V2ShotFlow::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {
-    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    const V2PlayerManager* players = mParts.GamePlayerManager.get();
     if (players && (players->IsItMyTurn() || players->IsItHotseatsTurn())) return;
-    if (V2Cue* cue = mGm.Cue.Get()) cue->ApplyCueSync(pose);
+    if (V2Cue* cue = mParts.Cue.Get()) cue->ApplyCueSync(pose);
 }
 
 void V2ShotFlow::OnShotApplied() {
     mGm.AreBallsResting = false;
-    mGm.GameStateManager->TurnSync.Request();
+    mParts.GameStateManager->TurnSync.Request();
     if (IngameUIBase* ui = mGm.UI()) {
         ui->StopTimer();
         ui->ResetPowerBar(true);
@@ -155,8 +155,8 @@ void V2ShotFlow::InformWebServerPlayerHitBall() {
 
 bool V2ShotFlow::IsAvailableToPlay() const {
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
-    if (!onTable(mGm.WhiteBall) || (mGm.PocketlessGameType && !onTable(mGm.YellowBall))) return false;
-    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    if (!onTable(mParts.WhiteBall) || (mGm.PocketlessGameType && !onTable(mParts.YellowBall))) return false;
+    const V2PlayerManager* players = mParts.GamePlayerManager.get();
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     // Until the rules have named the turn's carom ball, a shot would strike nothing.
     if (!TurnCueBall()) return false;
@@ -164,11 +164,11 @@ bool V2ShotFlow::IsAvailableToPlay() const {
 }
 
 V2CueBall* V2ShotFlow::TurnCueBall() const {
-    if (!mGm.PocketlessGameType || mGm.IsSinglePlayer()) return mGm.WhiteBall.Get();
-    const auto* rules = dynamic_cast<const V2CaromRules*>(mGm.GameRules.get());
+    if (!mGm.PocketlessGameType || mGm.IsSinglePlayer()) return mParts.WhiteBall.Get();
+    const auto* rules = dynamic_cast<const V2CaromRules*>(mParts.GameRules.get());
     switch (rules ? rules->CurrentCueBall() : CaromBallType::None) {
-    case CaromBallType::White: return mGm.WhiteBall.Get();
-    case CaromBallType::Yellow: return mGm.YellowBall.Get();
+    case CaromBallType::White: return mParts.WhiteBall.Get();
+    case CaromBallType::Yellow: return mParts.YellowBall.Get();
     default: return nullptr;
     }
 }
@@ -207,7 +207,7 @@ bool V2ShotFlow::AreBallsStill() const {
 }
 
 void V2ShotFlow::FixedUpdate() {
-    if (!mGm.IsGameStarted || mRestRoutineRunning) return;
+    if (!mGm.IsStarted() || mRestRoutineRunning) return;
     if (mGm.AreBallsResting && (CheckBallsResting() || AreBallsStill())) return;
     mRestRoutineRunning = true;
     mGm.StartCoroutine(RestRoutine());
@@ -241,7 +241,7 @@ Routine V2ShotFlow::RestRoutine() {
 
 QuendraNetwork::SyncTurnData V2ShotFlow::GetSyncTurnData() const {
     QuendraNetwork::SyncTurnData data;
-    if (mGm.GamePlayerManager) data.CurrentPlayerID = mGm.GamePlayerManager->CurrentPlayer()->PlayerId();
+    if (mParts.GamePlayerManager) data.CurrentPlayerID = mParts.GamePlayerManager->CurrentPlayer()->PlayerId();
     for (const auto& b : mGm.Balls()) {
         if (!b) continue;
         const V2Ball* ball = b->GetComponent<V2Ball>();
@@ -318,19 +318,19 @@ V2Ball* V2ShotFlow::BallWithId(int id) const {
 // --- Ball in hand ---
 
 bool V2ShotFlow::IsPoolRepositionActive() const {
-    const V2EightballReposition* rep = mGm.EightballRep.Get();
+    const V2EightballReposition* rep = mParts.EightballRep.Get();
     return rep && rep->IsActive();
 }
 
 void V2ShotFlow::StartPoolReposition(bool breakArea) {
-    if (V2CueBall* cue = mGm.WhiteBall.Get())
+    if (V2CueBall* cue = mParts.WhiteBall.Get())
         if (V2Ball* ball = cue->BallScript()) ball->MakeInactive(BallState::Out);
-    V2EightballReposition* rep = mGm.EightballRep.Get();
+    V2EightballReposition* rep = mParts.EightballRep.Get();
     auto start = [rep, breakArea] {
         if (!rep) return;
         breakArea ? rep->StartBreakReposition() : rep->StartFreeReposition();
     };
-    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    const V2PlayerManager* players = mParts.GamePlayerManager.get();
     const bool mine = players && players->IsItMyTurn();
     if (mGm.Is(V2MatchKind::VersusAI) && mine) {
         start();
@@ -363,17 +363,17 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
 void V2ShotFlow::ApplyStartReposition() {
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StartRepositionSync();
     if (!mGm.IsPoolGame()) return;
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StartRepositionSync();
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) rep->StartRepositionSync();
 }
 
 void V2ShotFlow::ApplyRepositionSync(Vector3 position) {
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->ApplyRepositionSync(position);
     if (!mGm.IsPoolGame()) return;
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->ApplyRepositionSync(position);
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) rep->ApplyRepositionSync(position);
 }
 
 void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> callback) {
-    if (V2CueBall* cue = mGm.WhiteBall.Get()) {
+    if (V2CueBall* cue = mParts.WhiteBall.Get()) {
         if (V2Ball* ball = cue->BallScript())
             ball->Sync(SyncData(position, Quaternion::Identity(), BallState::OnTable), std::move(callback));
     } else if (callback) {
@@ -381,10 +381,10 @@ void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> call
         callback();
     }
     mGm.AreBallsResting = false;
-    mGm.GameStateManager->TurnSync.Request();
+    mParts.GameStateManager->TurnSync.Request();
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StopRepositionSync();
     if (mGm.IsPoolGame())
-        if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StopRepositionSync();
+        if (V2EightballReposition* rep = mParts.EightballRep.Get()) rep->StopRepositionSync();
 }
 
 void V2ShotFlow::EndReposition(Vector3 position, std::function<void()> callback) {

@@ -19,6 +19,7 @@ class V2Ball;
 class V2IGameRules;
 class V2KorvelGameManager;
 class V2MatchNetwork;
+struct V2MatchParts;
 class V2MatchSetup;
 
 // The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
@@ -28,8 +29,8 @@ class V2CueBall;
 
 class V2ShotFlow {
 public:
-    V2ShotFlow(V2KorvelGameManager& gm, V2MatchNetwork& network, const V2MatchSetup& setup)
-        : mGm(gm), mNetwork(network), mSetup(setup) {}
+    V2ShotFlow(V2KorvelGameManager& gm, V2MatchParts& parts, V2MatchNetwork& network, const V2MatchSetup& setup)
+        : mGm(gm), mParts(parts), mNetwork(network), mSetup(setup) {}
 
     // A new match: nothing reported yet.
     void Restart();
@@ -90,6 +91,7 @@ private:
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
 
     V2KorvelGameManager& mGm;
+    V2MatchParts& mParts;
     V2MatchNetwork& mNetwork;
     const V2MatchSetup& mSetup;
     bool mRestRoutineRunning = false;
