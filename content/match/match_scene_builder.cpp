@@ -670,7 +670,7 @@ GameObject* MatchSceneBuilder::Build() {
     BuildCameras(*gm, parts, TableLayouts::ForGame(game));
     BuildCue(*gm, parts, TableLayouts::ForGame(game));
     gm->SetParts(std::move(parts));
-    gm->SelectAIColliders(game);
+    gm->Setup().SelectAIColliders(game);
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
     MatchShopPanels::Build(*ui, *gm);

@@ -13,7 +13,13 @@
 #include "records/realtime/carom_rule_data.h"
 #include "records/realtime/nine_ball_rule_data.h"
 #include "records/realtime/snooker_rule_data.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_results.h"
+#include "match/v2_match_setup.h"
+#include "match/v2_match_view.h"
+#include "match/v2_shot_flow.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_commands.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_session_item_check.h"
@@ -84,14 +90,14 @@ template <class... Ways>
 Overloaded(Ways...) -> Overloaded<Ways...>;
 } // namespace
 
-bool V2MatchNetwork::NoPeer() const { return mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat); }
+bool V2MatchNetwork::NoPeer() const { return mView.Is(V2MatchKind::VersusAI) || mView.Is(V2MatchKind::Hotseat); }
 
 std::shared_ptr<QuendraService::MatchData> V2MatchNetwork::MatchData() const {
     if (const V2MultiSessionClient* session = Session()) return session->MatchData;
     return nullptr;
 }
 
-V2MultiSessionClient* V2MatchNetwork::Session() const { return mGm.Session(); }
+V2MultiSessionClient* V2MatchNetwork::Session() const { return mView.Session(); }
 
 void V2MatchNetwork::SetMatchData(std::shared_ptr<QuendraService::MatchData> data) {
     if (V2MultiSessionClient* session = Session()) session->MatchData = std::move(data);
@@ -148,7 +154,7 @@ void V2MatchNetwork::ClientSendSyncTurn() {
     }
     // The rules' record of the turn, with the snapshot of every ball, for the game being played.
     if (V2MultiSessionClient* session = Session())
-        VisitGameRules(mGm, "ClientSendSyncTurn",
+        VisitGameRules(mView, "ClientSendSyncTurn",
                        Overloaded{
                            [&](V2EightBallRules& r) { session->SendEightBallSyncTurn(r.GetEightBallRuleData()); },
                            [&](V2NineBallRules& r) { session->SendNineBallSyncTurn(r.GetNineBallRuleData()); },
@@ -171,14 +177,14 @@ void V2MatchNetwork::SendTurnStart() {
         if (V2MultiSessionClient* session = Session())
             session->SendTurnStart(QuendraNetwork::TurnStartData(
                 states.TurnNumber, mParts.GamePlayerManager->CurrentPlayer()->PlayerType));
-    if (IngameUIBase* ui = mGm.UI()) ui->NotifyTurnStart();
+    if (IngameUIBase* ui = mView.UI()) ui->NotifyTurnStart();
 }
 
 void V2MatchNetwork::SendGameRuleData(bool fullSync) {
     V2MultiSessionClient* session = Session();
     if (!session) return;
     const bool sent = VisitGameRules(
-        mGm, "SendGameRuleData",
+        mView, "SendGameRuleData",
         Overloaded{
             [&](V2EightBallRules& r) { session->SendEightBallRuleData(r.GetEightBallRuleData(), fullSync); },
             [&](V2NineBallRules& r) { session->SendNineBallRuleData(r.GetNineBallRuleData(), fullSync); },
@@ -209,13 +215,13 @@ void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& res
 }
 
 void V2MatchNetwork::UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record) {
-    V2EightBallRules* rules = EightBallRulesOf(mGm);
+    V2EightBallRules* rules = EightBallRulesOf(mView);
     if (!rules) {
         Logger::LogError("UpdateEightBallRuleData: the match has no eight-ball rules");
         return;
     }
     if (!rules->UpdateEightBallRuleData(record)) return;
-    if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(record.PocketedBalls);
+    if (IngameUIBase* ui = mView.UI()) ui->UpdateBallbed(record.PocketedBalls);
 }
 
 // --- Run-out, skip, inactivity, concede ---
@@ -234,7 +240,7 @@ void V2MatchNetwork::SendTimeExpired() {
 
 void V2MatchNetwork::CheckTimeExpire() {
     if (mParts.GamePlayerManager && mParts.GamePlayerManager->IsItMyTurn()) ++mTimeExpiredCount;
-    IngameUIBase* ui = mGm.UI();
+    IngameUIBase* ui = mView.UI();
     if (mTimeExpiredCount == 2) {
         if (ui)
             ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"),
@@ -246,8 +252,8 @@ void V2MatchNetwork::CheckTimeExpire() {
         ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
                                  Localization::Localize("ID_LostByInactivity"), 2.0f, false);
     const WebApiConnection* web = mParts.WebConnection.Get();
-    if (mGm.Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase)
-        mGm.SendGetMatchResultRequest(false, true);
+    if (mView.Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase)
+        mResults.SendGetMatchResultRequest(false, true);
     else if (V2MultiSessionClient* session = Session()) session->SendLostByTimerExpire();
 }
 
@@ -259,11 +265,11 @@ void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
 
 void V2MatchNetwork::SendSkipTurn() {
     mTurnSkipped = true;
-    if (IngameUIBase* ui = mGm.UI()) {
+    if (IngameUIBase* ui = mView.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
     }
-    mGm.DisableCue();
+    mView.Commands().DisableCue();
     if (NoPeer()) TurnSkipped(mParts.GameStateManager->TurnNumber);
     else if (V2MultiSessionClient* session = Session()) session->SendSkipTurn();
 }
@@ -276,16 +282,16 @@ void V2MatchNetwork::TurnSkipped(int turnNumber) {
 }
 
 void V2MatchNetwork::GetTurnSkipConfirm() {
-    if (IngameUIBase* ui = mGm.UI()) {
+    if (IngameUIBase* ui = mView.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
     }
-    mGm.DisableCue();
+    mView.Commands().DisableCue();
     if (V2MultiSessionClient* session = Session()) session->SendConfirmTurnSkip();
 }
 
 void V2MatchNetwork::SendConcede() {
-    if (mGm.TheGameType != GameType::Snooker) return;
+    if (mView.TheGameType != GameType::Snooker) return;
     if (V2MultiSessionClient* session = Session()) session->SendConcede();
 }
 
@@ -327,17 +333,17 @@ void V2MatchNetwork::SendRematchRequest() {
 }
 
 void V2MatchNetwork::GetChatMessage(const std::string& text, bool isQuickChat) {
-    if (IngameUIBase* ui = mGm.UI()) ui->PostOpponentChatMessage(text, isQuickChat);
+    if (IngameUIBase* ui = mView.UI()) ui->PostOpponentChatMessage(text, isQuickChat);
 }
 
 void V2MatchNetwork::GetMatchScoreOffer(int score) {
-    if (IngameUIBase* ui = mGm.UI()) ui->GetMatchScoreOffer(score);
+    if (IngameUIBase* ui = mView.UI()) ui->GetMatchScoreOffer(score);
 }
 
 void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
-    IngameUIBase* ui = mGm.UI();
+    IngameUIBase* ui = mView.UI();
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
-    const bool carom = mGm.TheGameType == GameType::Carom || mGm.TheGameType == GameType::ThreeCushion;
+    const bool carom = mView.TheGameType == GameType::Carom || mView.TheGameType == GameType::ThreeCushion;
     if (accepted && carom && score > 0 && mParts.GamePlayerManager) mParts.GamePlayerManager->SetMatchScore(score);
 }
 
@@ -361,7 +367,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
     if (!seat1 || !seat2) return;
     V2PlayerManager& players = *mParts.GamePlayerManager;
     players.UpdateUserItems(*seat1, *seat2);
-    if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
+    if (IngameUIBase* ui = mView.UI()) ui->SetItemModifiers(mView.IsSinglePlayer());
     WebApiConnection* web = mParts.WebConnection.Get();
     if (!chargeUpdate && !mIgnoreItemTextureUpdate && web && web->PlayerData) {
         // The session's equipped cue sticks follow what each side now has equipped: true when one changed,
@@ -396,12 +402,12 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
 }
 
 void V2MatchNetwork::RematchRequest() {
-    if (IngameUIBase* ui = mGm.UI()) ui->NotifyRematchRequest();
+    if (IngameUIBase* ui = mView.UI()) ui->NotifyRematchRequest();
 }
 
 // --- The live session's messages ---
 
-bool V2MatchNetwork::IsGameStarted() const { return mGm.IsStarted(); }
+bool V2MatchNetwork::IsGameStarted() const { return mView.IsStarted(); }
 bool V2MatchNetwork::IsTurnTimerExpired() const { return mTurnTimerExpired; }
 bool V2MatchNetwork::IsSyncPending() const {
     return mParts.GameStateManager && mParts.GameStateManager->TurnSync.IsSnapshotSent() && !mSyncApproved;
@@ -409,27 +415,28 @@ bool V2MatchNetwork::IsSyncPending() const {
 int V2MatchNetwork::TurnNumber() const { return mParts.GameStateManager ? mParts.GameStateManager->TurnNumber : 0; }
 bool V2MatchNetwork::IsTurnSkipped() const { return mTurnSkipped; }
 void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
-    if (IngameUIBase* ui = mGm.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    if (IngameUIBase* ui = mView.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     // The room tour of the wait ends: the table from above until the turn's own camera takes over.
     if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
-    mGm.StartGame(settings);
+    mSetup.StartGame(settings);
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
     mSyncApproved = true;
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     if (!mParts.GameStateManager || mParts.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
-        !mGm.AreBallsResting || mApplyingSnapshot())
+        !mView.AreBallsResting || mShots.IsApplyingSyncTurn())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.
     if (move.Placement) return !onTable(mParts.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mParts.WhiteBall) && (!mGm.PocketlessGameType || onTable(mParts.YellowBall)) && !mMovingBall();
+    return onTable(mParts.WhiteBall) && (!mView.PocketlessGameType || onTable(mParts.YellowBall)) &&
+           !mShots.IsAnyBallBeingMoved();
 }
 
 void V2MatchNetwork::Play(const OpponentMove& move) {
-    if (move.Placement) mGm.ApplyEndReposition(*move.Placement);
-    else mGm.ApplyHitCueBall(move.Shot);
+    if (move.Placement) mShots.ApplyEndReposition(*move.Placement, {});
+    else mShots.ApplyHitCueBall(move.Shot);
 }
 
 void V2MatchNetwork::Queue(OpponentMove move) {
@@ -437,7 +444,7 @@ void V2MatchNetwork::Queue(OpponentMove move) {
     // in hand begun, the placed ball on the table): the move waits, so both sides play it on one table.
     if (mPendingMoves.empty() && ReadyFor(move)) return Play(move);
     mPendingMoves.push_back(move);
-    if (mPendingMoves.size() == 1) mGm.StartCoroutine(ApplyPendingMoves());
+    if (mPendingMoves.size() == 1) mHost.StartCoroutine(ApplyPendingMoves());
 }
 
 Routine V2MatchNetwork::ApplyPendingMoves() {
@@ -452,14 +459,14 @@ Routine V2MatchNetwork::ApplyPendingMoves() {
 void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) { Queue({std::nullopt, shot}); }
 
 void V2MatchNetwork::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
-    mGm.ApplyRepositionHitBall(position, shot);
+    mShots.ApplyRepositionHitBall(position, shot);
 }
-void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mGm.ApplyCueSync(pose); }
-void V2MatchNetwork::ApplyStartReposition() { mGm.ApplyStartReposition(); }
-void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mGm.ApplyRepositionSync(position); }
+void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mShots.ApplyCueSync(pose); }
+void V2MatchNetwork::ApplyStartReposition() { mShots.ApplyStartReposition(); }
+void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mShots.ApplyRepositionSync(position); }
 void V2MatchNetwork::ApplyEndReposition(Vector3 position) { Queue({position, {}}); }
 void V2MatchNetwork::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
-    mGm.ApplySyncTurn(data, setApproved);
+    mShots.ApplySyncTurn(data, setApproved);
 }
 template <class Rules, class RuleData>
 void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& reset,
@@ -472,12 +479,12 @@ void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& r
     }
     // The rules check the record whole before they take it: a bad one moves no ball.
     if (!(rules->*update)(*ruleData)) return;
-    mGm.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset->CurrentPlayerID, reset->BallArray), false);
+    mShots.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset->CurrentPlayerID, reset->BallArray), false);
     // The snapshot's pocket reports reach the rules as it lands; the record's state of the turn stands.
     (rules->*update)(*ruleData);
     if constexpr (requires { ruleData->PocketedBalls; })
-        if (mGm.IsPoolGame())
-            if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(ruleData->PocketedBalls);
+        if (mView.IsPoolGame())
+            if (IngameUIBase* ui = mView.UI()) ui->UpdateBallbed(ruleData->PocketedBalls);
     ApplyResetSyncTurn(*reset, fullSync);
     rules->UpdateTurnData();
 }
@@ -494,13 +501,17 @@ void V2MatchNetwork::ResetCaromSyncData(const QuendraNetwork::CaromSyncData& rec
 void V2MatchNetwork::ResetSnookerSyncData(const QuendraNetwork::SnookerSyncData& record, bool fullSync) {
     Reset(record.ResetSyncData, record.SnookerRuleData, &V2SnookerRules::UpdateSnookerRuleData, fullSync);
 }
-void V2MatchNetwork::OutOfSync() { mGm.OutOfSync(); }
-void V2MatchNetwork::GetEnableConcede() { mGm.GetEnableConcede(); }
-void V2MatchNetwork::ShowSessionTimeOut() { mGm.ShowSessionTimeOut(); }
-void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mGm.GameOver(record); }
+void V2MatchNetwork::OutOfSync() {
+    if (IngameUIBase* ui = mView.UI())
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_OutOfSync"), Localization::Localize("ID_MayReturnLobby"),
+                                 2.0f, false);
+}
+void V2MatchNetwork::GetEnableConcede() { mView.Turns().GetEnableConcede(); }
+void V2MatchNetwork::ShowSessionTimeOut() { mResults.ShowSessionTimeOut(); }
+void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mResults.GameOver(record); }
 
 void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
-    IngameUIBase* ui = mGm.UI();
+    IngameUIBase* ui = mView.UI();
     const char* key = "ID_WaitingForOpponent";
     switch (notice) {
     case LinkNotice::WaitingForOpponent:
@@ -541,7 +552,7 @@ void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
 void V2MatchNetwork::Reconnected(bool thisPlayer, int chancesLeft) {
     Logger::Log(std::string("Link notice: ") +
                 (thisPlayer ? "ID_ReconnectedToServer" : "ID_OpponentReconnectedToServer"));
-    if (IngameUIBase* ui = mGm.UI()) ui->Reconnected(thisPlayer, chancesLeft);
+    if (IngameUIBase* ui = mView.UI()) ui->Reconnected(thisPlayer, chancesLeft);
 }
 
 } // namespace Quendra

@@ -26,21 +26,25 @@ struct GameResultData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class KorvelBehaviour;
+class V2MatchResults;
+class V2MatchSetup;
+class V2MatchView;
+class V2ShotFlow;
 class V2MultiSessionClient;
 struct V2MatchParts;
 
 // The match's network side: every message to and from the realtime game server goes through here, so
 // nothing else of the match includes the session. Against the computer and in hot-seat there is no
 // peer and the turn records are approved on the spot. It is also the session's listener of a live
-// match. Owned by V2KorvelGameManager. Main thread only.
+// match. Owned by the match orchestrator. Main thread only.
 class V2MatchNetwork : public V2SessionEvents {
 public:
-    // What the network asks the shot flow before it applies an opponent's move: whether a snapshot is
-    // still being applied, and whether a ball is still on its way to the table.
-    V2MatchNetwork(V2KorvelGameManager& gm, V2MatchParts& parts, std::function<bool()> applyingSnapshot,
-                   std::function<bool()> movingBall)
-        : mGm(gm), mParts(parts), mApplyingSnapshot(std::move(applyingSnapshot)), mMovingBall(std::move(movingBall)) {}
+    // The shot flow applies the opponent's moves (once it has no snapshot or ball still on its way), the
+    // set-up starts the match and the results end it; routines run on the host.
+    V2MatchNetwork(V2MatchView& view, V2MatchParts& parts, KorvelBehaviour& host, V2ShotFlow& shots,
+                   V2MatchSetup& setup, V2MatchResults& results)
+        : mView(view), mParts(parts), mHost(host), mShots(shots), mSetup(setup), mResults(results) {}
     ~V2MatchNetwork() override;
 
     // The session's match data; none when the scene runs without a session.
@@ -166,9 +170,12 @@ private:
     bool mTurnSkipped = false;
     bool mIgnoreItemTextureUpdate = false;
 
-    V2KorvelGameManager& mGm;
+    V2MatchView& mView;
     V2MatchParts& mParts;
-    std::function<bool()> mApplyingSnapshot, mMovingBall;
+    KorvelBehaviour& mHost;
+    V2ShotFlow& mShots;
+    V2MatchSetup& mSetup;
+    V2MatchResults& mResults;
 };
 
 } // namespace Quendra

@@ -7,7 +7,10 @@
 #include "match/i_item_charge_counter.h"
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_setup.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
@@ -54,7 +57,7 @@ std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
         // A key of our own per match: the id cannot be predicted and the key never leaves the process.
         mRequestIdKey = SecureRandom::Bytes(32).value_or(std::vector<std::uint8_t>(32, 0));
     }
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     const std::string text = seat1Player.PlayerId() + (match ? match->MatchId.ToString() : std::string());
     const auto digest =
         Hmac::Sha256(mRequestIdKey, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -68,7 +71,7 @@ std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
 }
 
 QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResultType result, bool normalFinished) {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     const auto p1 =
         mParts.GamePlayerManager ? mParts.GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
     const auto p2 =
@@ -77,15 +80,15 @@ QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResult
     std::optional<QuendraService::UserData> ai;
     if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
     return QuendraService::MatchResultRequest(
-        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType,
-        mGm.TypeOfMatch(), match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
-        ToDateTime(mGm.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
-        EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
+        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mView.TheGameType,
+        mView.TypeOfMatch(), match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
+        ToDateTime(mSetup.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()),
+        EquippedCueId(p1.get()), EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
         p1 ? HashRequestId(*p1) : std::string());
 }
 
 void V2MatchResults::ReportGameResult() {
-    if (mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat)) {
+    if (mView.Is(V2MatchKind::VersusAI) || mView.Is(V2MatchKind::Hotseat)) {
         SendGetMatchResultRequest(false, false);
         return;
     }
@@ -107,12 +110,12 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
                      : (mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined);
     }
     auto request = BuildResultRequest(result, true);
-    if (mGm.Is(V2MatchKind::Hotseat)) {
+    if (mView.Is(V2MatchKind::Hotseat)) {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
     WebApiConnection* web = mParts.WebConnection.Get();
-    Ref<V2KorvelGameManager> self(&mGm);
+    Ref<V2MatchView> self(&mView);
     if (quitting) {
         request.NormalFinished = false;
         // The reply's record is not used; the stored defeat goes only once the server has the quit. The
@@ -127,8 +130,9 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
                           });
         }
     } else if (web) {
-        web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
-            if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);
+        // The results live as long as their match: the handle tells whether it is still there.
+        web->PostData("user/result", Json::Write(request), [self, this](const ResponseResult& reply) {
+            if (self.Get()) GetMatchResultResponse(reply);
         });
     } else {
         GameOver(GetOfflineVersusAIGameOverData());
@@ -146,7 +150,7 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
             QuendraNetwork::V2GameOverData over = record.Value();
             // The server keeps no account for the computer and sends no figures for it: it keeps those
             // of its profile, the ones the match showed, instead of a level and rating of nothing.
-            if (mGm.Is(V2MatchKind::VersusAI) && mParts.GamePlayerManager) {
+            if (mView.Is(V2MatchKind::VersusAI) && mParts.GamePlayerManager) {
                 const auto computer = mParts.GamePlayerManager->OtherPlayer();
                 const bool second = computer && computer->PlayerType == ClientType::Player2;
                 if (computer) {
@@ -195,15 +199,15 @@ QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() 
 
 void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
     CrossPlatformInput::SetGameplayInput(false);
-    mGm.SetOver(true);
-    IngameUIBase* ui = mGm.UI();
+    mOver = true;
+    IngameUIBase* ui = mView.UI();
     if (ui && record.Conceded && record.Win)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
-    mParts.GameStateManager->TryGameOver(mGm.TheGameType);
+    mParts.GameStateManager->TryGameOver(mView.TheGameType);
     if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
     if (ui) ui->SetHitPanelInteraction(false, false);
-    mGm.DisableCue();
+    mView.Commands().DisableCue();
     if (V2EightballReposition* rep = mParts.EightballRep.Get()) {
         rep->OnEndReposition();
         rep->SetEnabled(false);
@@ -218,11 +222,11 @@ void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
 
 void V2MatchResults::ReportRankedResult(bool win) {
     WebApiConnection* web = mParts.WebConnection.Get();
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked)
         return;
     const QuendraService::UserTournamentProgressData* progress =
-        web->PlayerData->GetUserTournamentProgress(mGm.TheGameType);
+        web->PlayerData->GetUserTournamentProgress(mView.TheGameType);
     if (!progress) return;
     const int round = progress->CurrentRoundIndex.value_or(0);
     const int tier = progress->CurrentTierIndex.value_or(0);
@@ -235,7 +239,7 @@ void V2MatchResults::ReportRankedResult(bool win) {
         store.SetBool("UserWonTheRankedMatch" + id, true);
         store.SetInt("LastWonRoundIndex" + id, round);
         store.SetInt("LastWonTierIndex" + id, tier);
-        store.SetString("LastWonGameType" + id, EnumName(mGm.TheGameType));
+        store.SetString("LastWonGameType" + id, EnumName(mView.TheGameType));
         store.Save();
     }
     QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem",
@@ -283,24 +287,24 @@ void RestartWith(V2MatchView& gm, V2MatchNetwork& network, std::shared_ptr<Quend
 } // namespace
 
 void V2MatchResults::RestartGameAsHotseat() {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!match || !match->User) {
         Logger::LogError("RestartGameAsHotseat: no profile");
         return;
     }
     auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
-    RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
+    RestartWith(mView, mNetwork, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
                 QuendraService::MatchType::Hotseat);
 }
 
 void V2MatchResults::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
-    mGm.StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
+    mHost.StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
 }
 
 Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
     WebApiConnection* web = mParts.WebConnection.Get();
     if (!web) {
-        RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
+        RestartWith(mView, mNetwork, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
         co_return;
     }
     if (fromDatabase) web->PostData("user/timeout/", "\"\"");
@@ -312,16 +316,16 @@ Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool bot
         if (!web) co_return;
         opponent = web->GetRandomAIOpponent(botMatch);
     }
-    RestartWith(mGm, mNetwork, opponent, QuendraService::MatchType::VersusAI);
+    RestartWith(mView, mNetwork, opponent, QuendraService::MatchType::VersusAI);
 }
 
 void V2MatchResults::ShowSessionTimeOut() {
-    if (mGm.IsStarted()) return;
-    IngameUIBase* ui = mGm.UI();
+    if (mView.IsStarted()) return;
+    IngameUIBase* ui = mView.UI();
     if (!ui) return;
     ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"),
                              2.0f, false);
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     const bool casualPool = match && match->Bet == QuendraService::Bet::Casual &&
                             match->MatchType == QuendraService::MatchType::Normal &&
                             (match->GameType == QuendraService::GameType::EightBall ||

@@ -10,7 +10,11 @@
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_game_rules_factory.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/agent_difficulty_type.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_results.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_mode.h"
 #include "match/v2_match_network.h"
@@ -93,32 +97,73 @@ V2MatchKind V2MatchSetup::KindOf(MatchType type) {
     }
 }
 
-void V2MatchSetup::ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind) { gm.SetKind(kind); }
+void V2MatchSetup::ApplyGameType(V2MatchView& match, GameType gameType) {
+    match.TheGameType = gameType;
+    match.PocketlessGameType = gameType == GameType::Carom || gameType == GameType::ThreeCushion;
+}
+
+void V2MatchSetup::Restart() { mStarted = false; }
+
+V2IKorvelAgent* V2MatchSetup::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
+
+void V2MatchSetup::InitAgent() {
+    if (!V2MatchView::AgentBuilder || !mParts.GamePlayerManager) {
+        Logger::LogError("InitAgent: no computer opponent available");
+        return;
+    }
+    const WebApiConnection* web = mParts.WebConnection.Get();
+    const AgentDifficultyType difficulty =
+        web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
+    mAgent = Ref<KorvelBehaviour>(V2MatchView::AgentBuilder(mView.TheGameType, difficulty, *mHost.gameObject(),
+                                                            mParts.GamePlayerManager->OtherPlayer().get(),
+                                                            web && web->IsAIOpponentFromDatabase));
+}
+
+GameObject* V2MatchSetup::ActiveAIColliders() {
+    if (GameObject* made = mActiveAIColliderRoot.Get()) return made;
+    GameObject* table = mParts.TableInstantiator ? mParts.TableInstantiator->SelectedTable() : nullptr;
+    if (!mActiveAIColliderPrefab || !mActiveAIColliderPrefab->Build || !table) return nullptr;
+    GameObject* root = GameObject::Instantiate(*mActiveAIColliderPrefab);
+    if (!root) return nullptr;
+    root->GetTransform()->SetParent(table->GetTransform(), true);
+    mActiveAIColliderRoot = Ref<GameObject>(root);
+    return root;
+}
+
+void V2MatchSetup::SelectAIColliders(GameType gameType) {
+    const V2MatchParts::ColliderTemplates& colliders = mParts.Colliders;
+    switch (gameType) {
+    case GameType::ThreeCushion: mActiveAIColliderPrefab = &colliders.ThreeCushion; break;
+    case GameType::Carom: mActiveAIColliderPrefab = &colliders.Carom; break;
+    case GameType::Snooker: mActiveAIColliderPrefab = &colliders.Snooker; break;
+    default: mActiveAIColliderPrefab = &colliders.EightBall; break;
+    }
+}
 
 void V2MatchSetup::InitRoom(const std::string& roomName) {
     Localization::OnLocalizeChanged().Clear();
-    if (IngameUIBase* ui = mGm.UI())
+    if (IngameUIBase* ui = mView.UI())
         ui->SetInfoMessageNoWait(Localization::Localize("ID_LoadingWait"), "...", 0.0f, true);
-    mGm.RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
+    mHost.RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
     // The room-load routine: ask every 0.1 s whether the room can be loaded, then load it additively.
-    mGm.InvokeRepeating("EnsureLoadRoomLevelRoutine", 0.0f, 0.1f, [this, roomName] {
+    mHost.InvokeRepeating("EnsureLoadRoomLevelRoutine", 0.0f, 0.1f, [this, roomName] {
         if (!SceneManager::CanLoadScene(roomName)) return;
         mRoomLoad = SceneManager::LoadSceneAsync(roomName, LoadSceneMode::Additive);
-        mGm.CancelInvoke("EnsureLoadRoomLevelRoutine");
+        mHost.CancelInvoke("EnsureLoadRoomLevelRoutine");
     });
     CheckRoomIsLoaded();
-    mGm.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
+    mHost.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
     if (mParts.TutorialStepModule == QuendraService::TutorialState::Module1)
-        mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
     else if (mParts.TutorialStepModule == QuendraService::TutorialState::Module2)
-        mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoom);
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::LoadingRoom);
 }
 
 void V2MatchSetup::CheckRoomIsLoaded() {
     if (!mRoomLoad || !mRoomLoad->IsDone()) {
         // Every poll starts its own cooldown, so the menu becomes usable 30 s after loading began.
-        mGm.Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
-                   [this] { SetMenuButtonInteraction(true); });
+        mHost.Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
+                     [this] { SetMenuButtonInteraction(true); });
         return;
     }
     if (WebApiConnection* web = mParts.WebConnection.Get()) {
@@ -126,21 +171,21 @@ void V2MatchSetup::CheckRoomIsLoaded() {
                                                          "LoadingRoom", "Room is loaded");
         web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
     }
-    mGm.CancelInvoke("CheckRoomIsLoaded");
-    const auto match = mGm.CurrentMatchData();
-    IngameUIBase* ui = mGm.UI();
+    mHost.CancelInvoke("CheckRoomIsLoaded");
+    const auto match = mView.CurrentMatchData();
+    IngameUIBase* ui = mView.UI();
     if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     if (match) InitTable(match->GameType);
     InitClient();
-    mGm.StartCoroutine(ApplySettings());
+    mHost.StartCoroutine(ApplySettings());
     if (ui) ui->OpponentClientLoaded();
-    if (!mGm.Is(V2MatchKind::Tutorial)) SetMenuButtonInteraction(true);
+    if (!mView.Is(V2MatchKind::Tutorial)) SetMenuButtonInteraction(true);
 }
 
 Routine V2MatchSetup::ApplySettings() {
     co_await Wait::EndOfFrame();
     co_await Wait::EndOfFrame();
-    SettingsManager* settings = mGm.Settings();
+    SettingsManager* settings = mView.Settings();
     if (!settings) co_return;
     settings->ApplyIngameSfxMute(!settings->IsSfxActive());
     settings->ApplyIngameSpecialEffectSoundMute(!settings->IsSpecialSoundActive());
@@ -148,20 +193,20 @@ Routine V2MatchSetup::ApplySettings() {
 }
 
 void V2MatchSetup::SetMenuButtonInteraction(bool interactive) {
-    if (IngameUIBase* ui = mGm.UI()) ui->SetMenuButtonInteraction(interactive);
+    if (IngameUIBase* ui = mView.UI()) ui->SetMenuButtonInteraction(interactive);
 }
 
 void V2MatchSetup::InitClient() {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!match) {
         Logger::LogError("InitClient: no match data");
         return;
     }
-    mGm.SetGameType(match->GameType);
-    mGm.SelectAIColliders(match->GameType);
-    mGm.SetMatchType(match->MatchType);
+    ApplyGameType(mView, match->GameType);
+    SelectAIColliders(match->GameType);
+    mMatchType = match->MatchType;
     const V2MatchKind kind = KindOf(match->MatchType);
-    ApplyKind(mGm, kind);
+    mKind = kind;
     bool menuButton = true;
     switch (kind) {
     case V2MatchKind::Practice:
@@ -173,7 +218,7 @@ void V2MatchSetup::InitClient() {
     case V2MatchKind::VersusAI:
         // The first module's match lets the computer break.
         StartLocal(match->MatchType, mParts.IsFirstTutorialModuleMatch() ? 1 : 0);
-        mGm.WriteUnresolvedVersusAIMatchToPrefs();
+        mResults.WriteUnresolvedVersusAIMatchToPrefs();
         break;
     case V2MatchKind::Hotseat: StartLocal(match->MatchType, Random::Shared().Range(0, 2)); break;
     case V2MatchKind::Online:
@@ -187,17 +232,17 @@ void V2MatchSetup::InitClient() {
     if (menuButton) SetMenuButtonInteraction(true);
     if (WebApiConnection* web = mParts.WebConnection.Get())
         web->LobbyInitState =
-            mGm.Is(V2MatchKind::Tutorial) ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
+            mView.Is(V2MatchKind::Tutorial) ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
 }
 
 void V2MatchSetup::StartLocal(MatchType matchType, int turnIndex) {
     QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex),
-                                               mGm.TheGameType, matchType, "Not connected", -1);
+                                               mView.TheGameType, matchType, "Not connected", -1);
     StartGame(settings);
 }
 
 void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) {
-    if (mGm.IsSinglePlayer()) {
+    if (mView.IsSinglePlayer()) {
         InitSingleplayerPlayers(settings.PlayerClientType);
     } else {
         InitMultiplayerPlayers(settings.PlayerClientType, settings.TurnIndex);
@@ -207,29 +252,28 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
         Logger::LogError("StartGame: no players; the match does not start");
         return;
     }
-    if (!mGm.IsSinglePlayer())
+    if (!mView.IsSinglePlayer())
         // The player manager is shared and may outlive this component: reach it through a handle.
-        mParts.GamePlayerManager->OnTurnChanged.Add(&mGm,
-                                                    [self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
-                                                        if (V2KorvelGameManager* gm = self.Get(); gm && gm->States())
-                                                            gm->States()->NotifyTurnChanged(mine, hotseat);
-                                                    });
-    if (IngameUIBase* ui = mGm.UI())
-        ui->InitGui(mGm.Is(V2MatchKind::Tutorial), mGm.Is(V2MatchKind::Practice), mGm.Is(V2MatchKind::SoloChallenge),
-                    mGm.Is(V2MatchKind::VersusAI), mGm.Is(V2MatchKind::Hotseat));
+        mParts.GamePlayerManager->OnTurnChanged.Add(&mView, [self = Ref<V2MatchView>(&mView)](bool mine, bool hotseat) {
+            if (V2MatchView* gm = self.Get(); gm && gm->States()) gm->States()->NotifyTurnChanged(mine, hotseat);
+        });
+    if (IngameUIBase* ui = mView.UI())
+        ui->InitGui(mView.Is(V2MatchKind::Tutorial), mView.Is(V2MatchKind::Practice),
+                    mView.Is(V2MatchKind::SoloChallenge), mView.Is(V2MatchKind::VersusAI),
+                    mView.Is(V2MatchKind::Hotseat));
     InitDynamicReferences();
     if (!InitMatchAndGameType() || !mParts.GameStateManager->HasState(0)) {
-        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
+        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mView.TheGameType)));
         return;
     }
-    if (mGm.Is(V2MatchKind::VersusAI)) mGm.InitAgent();
+    if (mView.Is(V2MatchKind::VersusAI)) InitAgent();
     CrossPlatformInput::EnableInput();
     mParts.GameStateManager->StartState(0);
     mParts.GameStateManager->StartGlobalStates();
     InformWebServerEnteredGame();
-    mGm.SetStarted(true);
-    mGm.SetMatchStartTime(Time::UtcNow());
-    const auto match = mGm.CurrentMatchData();
+    mStarted = true;
+    mMatchStartTime = Time::UtcNow();
+    const auto match = mView.CurrentMatchData();
     Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
 }
 
@@ -260,19 +304,19 @@ void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
 }
 
 void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIndex) {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!match || !match->User) {
         Logger::LogError("InitMultiplayerPlayers: no match data");
         return;
     }
     WebApiConnection* web = mParts.WebConnection.Get();
     const Controller opponentController =
-        mGm.Is(V2MatchKind::VersusAI)
+        mView.Is(V2MatchKind::VersusAI)
             ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI)
             : Controller::Player;
     std::shared_ptr<QuendraService::UserData> opponent =
-        mGm.Is(V2MatchKind::VersusAI) ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
-    if (mGm.Is(V2MatchKind::Hotseat)) {
+        mView.Is(V2MatchKind::VersusAI) ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
+    if (mView.Is(V2MatchKind::Hotseat)) {
         auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
         opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value())
                              : std::make_shared<QuendraService::UserData>(*match->User);
@@ -293,46 +337,46 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         Logger::LogError("Start turn index out of range: " + std::to_string(startTurnIndex));
         return;
     }
-    mParts.GamePlayerManager =
-        std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.Is(V2MatchKind::Hotseat));
+    mParts.GamePlayerManager = std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true,
+                                                                 mView.Is(V2MatchKind::Hotseat));
 }
 
 bool V2MatchSetup::InitMatchAndGameType() {
     V2StateManager& states = *mParts.GameStateManager;
-    if (mGm.IsSinglePlayer()) {
+    if (mView.IsSinglePlayer()) {
         // Their own states come with the practice, challenge and tutorial modes.
         mNetwork.SetSyncApproved(true);
-        if (mGm.Is(V2MatchKind::Practice)) {
-            states.AddState(std::make_shared<V2PracticeStartState>(&mGm));
-            states.AddState(std::make_shared<V2PracticePlayState>(&mGm));
-            states.AddState(std::make_shared<V2PracticeRepositionState>(&mGm));
-            states.AddGlobalState(std::make_shared<V2PracticeGuiUpdateState>(&mGm));
+        if (mView.Is(V2MatchKind::Practice)) {
+            states.AddState(std::make_shared<V2PracticeStartState>(&mView));
+            states.AddState(std::make_shared<V2PracticePlayState>(&mView));
+            states.AddState(std::make_shared<V2PracticeRepositionState>(&mView));
+            states.AddGlobalState(std::make_shared<V2PracticeGuiUpdateState>(&mView));
         }
         return true;
     }
     // The rules first: the states look them up when made.
-    switch (mGm.TheGameType) {
+    switch (mView.TheGameType) {
     case GameType::EightBall:
-        mParts.GameRules = std::make_shared<V2EightBallRules>(&mGm);
-        states.AddState(std::make_shared<V2EightballStartState>(&mGm));
-        states.AddState(std::make_shared<V2EightballBreakRepositionState>(&mGm));
-        states.AddState(std::make_shared<V2EightballBreakState>(&mGm));
-        states.AddState(std::make_shared<V2EightballGameplayState>(&mGm));
-        states.AddState(std::make_shared<V2EightballFaulRepositionState>(&mGm));
-        states.AddState(std::make_shared<V2EightballGameoverState>(&mGm));
-        states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mGm));
+        mParts.GameRules = std::make_shared<V2EightBallRules>(&mView);
+        states.AddState(std::make_shared<V2EightballStartState>(&mView));
+        states.AddState(std::make_shared<V2EightballBreakRepositionState>(&mView));
+        states.AddState(std::make_shared<V2EightballBreakState>(&mView));
+        states.AddState(std::make_shared<V2EightballGameplayState>(&mView));
+        states.AddState(std::make_shared<V2EightballFaulRepositionState>(&mView));
+        states.AddState(std::make_shared<V2EightballGameoverState>(&mView));
+        states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mView));
         return true;
     default:
-        if (V2GameRulesFactory::Build(mGm, mParts)) return true;
-        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
+        if (V2GameRulesFactory::Build(mView, mParts)) return true;
+        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mView.TheGameType)));
         return false;
     }
 }
 
 void V2MatchSetup::InformWebServerEnteredGame() {
-    if (mGm.IsSinglePlayer()) return;
+    if (mView.IsSinglePlayer()) return;
     if (mParts.TutorialStepModule == QuendraService::TutorialState::Module2)
-        mGm.SendPlayerState(QuendraService::PlayerState::Ingame);
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::Ingame);
     if (WebApiConnection* web = mParts.WebConnection.Get()) {
         if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;
         web->PingServer();
@@ -387,7 +431,7 @@ void V2MatchSetup::DestroyCurrentTable() {
 }
 
 void V2MatchSetup::ResetTable() {
-    for (const auto& b : mGm.Balls())
+    for (const auto& b : mView.Balls())
         if (b)
             if (V2Ball* ball = b->GetComponent<V2Ball>()) ball->Restart();
 }
@@ -395,9 +439,9 @@ void V2MatchSetup::ResetTable() {
 V2MatchMode* V2MatchSetup::MatchMode() const { return mMatchMode.Get(); }
 
 void V2MatchSetup::WireTable(V2TableRoot& table) {
-    for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mGm, table);
+    for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mView, table);
     V2CameraManager* cameras = mParts.GameCameraManager.Get();
-    if (auto* lod = table.GetComponent<V2TableLODController>()) lod->InitReferences(mGm.Settings(), cameras);
+    if (auto* lod = table.GetComponent<V2TableLODController>()) lod->InitReferences(mView.Settings(), cameras);
     if (!cameras) return;
     // A table with its own camera rig registers all its cameras; a bare one only its top camera.
     if (auto* controller = table.GetComponent<V2TableCamController>()) {
@@ -407,35 +451,35 @@ void V2MatchSetup::WireTable(V2TableRoot& table) {
 }
 
 void V2MatchSetup::InitDynamicReferences() {
-    mParts.WhiteBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallWhite"));
+    mParts.WhiteBall = Ref<V2CueBall>(CueBallNamed(mView.Balls(), "BallWhite"));
     const V2Instantiator* instantiator = mParts.TableInstantiator.Get();
     GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
     mParts.EightballRep =
         Ref<V2EightballReposition>(table ? table->GetComponentInChildren<V2EightballReposition>(true) : nullptr);
     if (V2EightballReposition* rep = mParts.EightballRep.Get()) {
-        rep->InitReferences(&mGm);
+        rep->InitReferences(&mView);
         // The single-player kinds place the cue ball with their own controls.
-        rep->SetEnabled(!mGm.IsSinglePlayer());
+        rep->SetEnabled(!mView.IsSinglePlayer());
     }
     mMatchMode = nullptr;
     // Every mode of the table hears the kind; the one of this kind becomes the match's mode.
     for (V2MatchMode* mode : table ? table->GetComponentsInChildren<V2MatchMode>(true) : std::vector<V2MatchMode*>{}) {
-        const bool active = mode->IsModeOf(mGm);
+        const bool active = mode->IsModeOf(mView);
         if (active) mMatchMode = Ref<V2MatchMode>(mode);
-        mode->JoinMatch(mGm, active);
+        mode->JoinMatch(mView, active);
     }
     V2CameraManager* cameras = mParts.GameCameraManager.Get();
     V2Cue* cue = mParts.Cue.Get();
     if (cue) cue->Init();
     if (TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr) focus->Initialize();
     auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
-    if (!mGm.PocketlessGameType) {
+    if (!mView.PocketlessGameType) {
         if (cue) cue->SetCueBallTarget(mParts.WhiteBall.Get());
         if (cameras) cameras->SetCueCameraTarget(ballTransform(mParts.WhiteBall));
         return;
     }
     if (!mParts.GamePlayerManager) return;
-    mParts.YellowBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallYellow"));
+    mParts.YellowBall = Ref<V2CueBall>(CueBallNamed(mView.Balls(), "BallYellow"));
     const auto me = mParts.GamePlayerManager->ThisPlayer();
     const auto other = mParts.GamePlayerManager->OtherPlayer();
     // Whoever is on turn at the start plays white (in hot-seat both seats are this device's).

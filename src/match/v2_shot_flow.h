@@ -17,20 +17,23 @@ class Rigidbody;
 class GameObject;
 class V2Ball;
 class V2IGameRules;
-class V2KorvelGameManager;
+class KorvelBehaviour;
+class V2MatchView;
 class V2MatchNetwork;
 struct V2MatchParts;
 class V2MatchSetup;
 
 // The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
-// every seat, rest detection, the turn snapshot and the pool ball in hand. Owned by
-// V2KorvelGameManager; its routines run on the manager's object. Main thread only.
+// every seat, rest detection, the turn snapshot and the pool ball in hand. Owned by the match
+// orchestrator; its routines run on the orchestrator's object. Main thread only.
 class V2CueBall;
 
 class V2ShotFlow {
 public:
-    V2ShotFlow(V2KorvelGameManager& gm, V2MatchParts& parts, V2MatchNetwork& network, const V2MatchSetup& setup)
-        : mGm(gm), mParts(parts), mNetwork(network), mSetup(setup) {}
+    // The network sends this client's moves; routines run on the host.
+    V2ShotFlow(V2MatchView& view, V2MatchParts& parts, KorvelBehaviour& host, V2MatchNetwork& network,
+               const V2MatchSetup& setup)
+        : mView(view), mParts(parts), mHost(host), mNetwork(network), mSetup(setup) {}
 
     // A new match: nothing reported yet.
     void Restart();
@@ -90,8 +93,9 @@ private:
     static constexpr int kSyncSteps = 3;
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
 
-    V2KorvelGameManager& mGm;
+    V2MatchView& mView;
     V2MatchParts& mParts;
+    KorvelBehaviour& mHost;
     V2MatchNetwork& mNetwork;
     const V2MatchSetup& mSetup;
     bool mRestRoutineRunning = false;

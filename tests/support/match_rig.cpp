@@ -21,15 +21,15 @@ V2MatchView* V2MatchRig::Of(GameObject* object) {
 }
 V2MatchParts& V2MatchRig::Parts(V2MatchView& match) { return Hub(match).mParts; }
 
-void V2MatchRig::SetKind(V2MatchView& match, V2MatchKind kind) { Hub(match).SetKind(kind); }
+void V2MatchRig::SetKind(V2MatchView& match, V2MatchKind kind) { Hub(match).Setup().SetKind(kind); }
 void V2MatchRig::SetGameType(V2MatchView& match, QuendraService::GameType gameType) {
-    Hub(match).SetGameType(gameType);
+    V2MatchSetup::ApplyGameType(match, gameType);
 }
 void V2MatchRig::SetMatchType(V2MatchView& match, QuendraService::MatchType matchType) {
-    Hub(match).SetMatchType(matchType);
+    Hub(match).Setup().SetMatchType(matchType);
 }
-void V2MatchRig::SetStarted(V2MatchView& match, bool started) { Hub(match).SetStarted(started); }
-void V2MatchRig::SetOver(V2MatchView& match, bool over) { Hub(match).SetOver(over); }
+void V2MatchRig::SetStarted(V2MatchView& match, bool started) { Hub(match).Setup().SetStarted(started); }
+void V2MatchRig::SetOver(V2MatchView& match, bool over) { Hub(match).Results().SetOver(over); }
 void V2MatchRig::SetPlayers(V2MatchView& match, std::shared_ptr<V2PlayerManager> players) {
     Parts(match).GamePlayerManager = std::move(players);
 }
@@ -46,7 +46,7 @@ void V2MatchRig::SetItemCharges(V2MatchView& match, std::shared_ptr<IItemChargeC
     Parts(match).RechargeManager = std::move(counter);
 }
 
-V2MatchSetup& V2MatchRig::Setup(V2MatchView& match) { return *Hub(match).mSetup; }
+V2MatchSetup& V2MatchRig::Setup(V2MatchView& match) { return Hub(match).Setup(); }
 V2MatchNetwork& V2MatchRig::Network(V2MatchView& match) { return Hub(match).Network(); }
 V2ShotFlow& V2MatchRig::Shots(V2MatchView& match) { return Hub(match).Shots(); }
 V2MatchResults& V2MatchRig::Results(V2MatchView& match) { return Hub(match).Results(); }
