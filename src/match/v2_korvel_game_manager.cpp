@@ -147,11 +147,6 @@ KorvelAgentBuilderHook V2MatchView::AgentBuilder;
 
 // --- Commands and turns ---
 
-void V2KorvelGameManager::BeginAgentTurnIfComputers() {
-    if (!Is(V2MatchKind::VersusAI) || !mParts.GamePlayerManager || mParts.GamePlayerManager->IsItMyTurn()) return;
-    if (V2IKorvelAgent* agent = Agent()) agent->BeginNormalTurn();
-}
-
 void V2KorvelGameManager::SendPlayerState(QuendraService::PlayerState state) {
     WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->PlayerData) web->SendPlayerState(state);
@@ -179,13 +174,6 @@ void V2KorvelGameManager::DisableCue() {
 bool V2KorvelGameManager::IsCueEnabled() const {
     const V2Cue* cue = mParts.Cue.Get();
     return cue ? cue->IsCueEnabled() : mCueEnabled;
-}
-
-void V2KorvelGameManager::StartSnookerReposition() { V2SnookerReposition::StartForTurn(*this); }
-
-void V2KorvelGameManager::GetEnableConcede() {
-    if (TheGameType != GameType::Snooker) return;
-    if (IngameUIBase* ui = UI()) ui->EnableConcede();
 }
 
 void V2KorvelGameManager::StartTutorialAiMatch() {

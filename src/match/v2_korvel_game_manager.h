@@ -29,34 +29,13 @@ struct CueSyncData;
 
 namespace Quendra {
 
-class GraphicOptionManager;
-class KorvelBehaviour;
-class IngameUIBase;
-class IngameUIManager;
-class SettingsManager;
-class SynchronizedOrbiter;
-class Transform;
-class V2BallIndicator;
-class V2CameraManager;
-class V2Cue;
-class V2CueBall;
-class V2EightballReposition;
-class V2IGameRules;
-class V2Instantiator;
-class V2MatchMode;
-class V2MultiSessionClient;
-class V2PlayerManager;
-class V2SnookerReposition;
-class V2StateManager;
-class WebApiConnection;
-
 // The match orchestrator: exactly one lives in the match scene, and every in-match part (table, balls,
-// rules, states, interface) reaches the match through it. It is the front door only (the view, the
-// commands and the turns) and the component's lifecycle: the set-up of the room, table, players, rules
+// rules, states, interface) reaches the match through it. It is the front door only (the view and the
+// commands; the turns are the shot flow's) and the component's lifecycle: the set-up of the room, table, players, rules
 // and states, the shot flow and rest detection, the network side and the results each live in a
 // collaborator of their own that holds the state it owns; the turn synchronisation is the state machine's
 // V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
-class V2KorvelGameManager : public V2MatchView, public V2MatchCommands, public V2MatchTurns {
+class V2KorvelGameManager : public V2MatchView, public V2MatchCommands {
 public:
     V2KorvelGameManager();
     ~V2KorvelGameManager() override;
@@ -66,11 +45,8 @@ public:
     // The room's graphics switches (handed over with the room scene), or null.
     GraphicOptionManager* GraphicOptions() const;
 
-    // The collaborators, for the parts that drive one of them directly (the scene builder, the test rig).
+    // The set-up, for the scene builder's choice of target colliders.
     V2MatchSetup& Setup() { return mSetup; }
-    V2MatchNetwork& Network() { return mNetwork; }
-    V2ShotFlow& Shots() { return mShots; }
-    V2MatchResults& Results() { return mResults; }
 
     // V2MatchView.
     V2MatchKind Kind() const override { return mSetup.Kind(); }
@@ -114,7 +90,7 @@ public:
     bool IsOpponentNewUser() const override;
     int ChallengeTokens() const override;
     V2MatchCommands& Commands() override { return *this; }
-    V2MatchTurns& Turns() override { return *this; }
+    V2MatchTurns& Turns() override { return mShots; }
 
     // V2TableEvents: the table hands over its balls and marker; ball reports go to the shot flow.
     void InitBalls(const std::vector<GameObject*>& balls) override;
@@ -166,21 +142,6 @@ public:
     void SetIgnoreItemTextureUpdate(bool ignore) override { mNetwork.SetIgnoreItemTextureUpdate(ignore); }
     void SetGraphicOptions(GraphicOptionManager* options) override;
     void SetDeveloperHarness(KorvelBehaviour* harness) override;
-
-    // V2MatchTurns.
-    void SendTurnStart() override { mNetwork.SendTurnStart(); }
-    void ClientSendSyncTurn() override { mNetwork.ClientSendSyncTurn(); }
-    void ApproveSync() override { mNetwork.ApproveSync(); }
-    void ResetTable() override { mSetup.ResetTable(); }
-    void StartEightballBreakReposition() override { mShots.StartPoolReposition(true); }
-    void StartEightballFreeReposition() override { mShots.StartPoolReposition(false); }
-    void StartSnookerReposition() override;
-    void EndReposition(Vector3 position, std::function<void()> callback = {}) override {
-        mShots.EndReposition(position, std::move(callback));
-    }
-    void SendRepositionSync(Vector3 position) override { mNetwork.SendRepositionSync(position); }
-    void BeginAgentTurnIfComputers() override;
-    void GetEnableConcede() override;
 
 protected:
     void Awake() override;

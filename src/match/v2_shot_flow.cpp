@@ -407,4 +407,23 @@ Routine V2ShotFlow::RepositionHitBallRoutine(Vector3 position, QuendraNetwork::H
     ApplyHitCueBall(shot);
 }
 
+// --- What the states drive ---
+
+void V2ShotFlow::SendTurnStart() { mNetwork.SendTurnStart(); }
+void V2ShotFlow::ClientSendSyncTurn() { mNetwork.ClientSendSyncTurn(); }
+void V2ShotFlow::ApproveSync() { mNetwork.ApproveSync(); }
+void V2ShotFlow::ResetTable() { mSetup.ResetTable(); }
+void V2ShotFlow::StartSnookerReposition() { V2SnookerReposition::StartForTurn(mView); }
+void V2ShotFlow::SendRepositionSync(Vector3 position) { mNetwork.SendRepositionSync(position); }
+
+void V2ShotFlow::BeginAgentTurnIfComputers() {
+    if (!mView.Is(V2MatchKind::VersusAI) || !mParts.GamePlayerManager || mParts.GamePlayerManager->IsItMyTurn()) return;
+    if (V2IKorvelAgent* agent = mSetup.Agent()) agent->BeginNormalTurn();
+}
+
+void V2ShotFlow::GetEnableConcede() {
+    if (mView.TheGameType != QuendraService::GameType::Snooker) return;
+    if (IngameUIBase* ui = mView.UI()) ui->EnableConcede();
+}
+
 } // namespace Quendra

@@ -29,7 +29,7 @@ void V2MatchRig::SetMatchType(V2MatchView& match, QuendraService::MatchType matc
     Hub(match).Setup().SetMatchType(matchType);
 }
 void V2MatchRig::SetStarted(V2MatchView& match, bool started) { Hub(match).Setup().SetStarted(started); }
-void V2MatchRig::SetOver(V2MatchView& match, bool over) { Hub(match).Results().SetOver(over); }
+void V2MatchRig::SetOver(V2MatchView& match, bool over) { Hub(match).mResults.SetOver(over); }
 void V2MatchRig::SetPlayers(V2MatchView& match, std::shared_ptr<V2PlayerManager> players) {
     Parts(match).GamePlayerManager = std::move(players);
 }
@@ -47,8 +47,8 @@ void V2MatchRig::SetItemCharges(V2MatchView& match, std::shared_ptr<IItemChargeC
 }
 
 V2MatchSetup& V2MatchRig::Setup(V2MatchView& match) { return Hub(match).Setup(); }
-V2MatchNetwork& V2MatchRig::Network(V2MatchView& match) { return Hub(match).Network(); }
-V2ShotFlow& V2MatchRig::Shots(V2MatchView& match) { return Hub(match).Shots(); }
-V2MatchResults& V2MatchRig::Results(V2MatchView& match) { return Hub(match).Results(); }
+V2MatchNetwork& V2MatchRig::Network(V2MatchView& match) { return Hub(match).mNetwork; }
+V2ShotFlow& V2MatchRig::Shots(V2MatchView& match) { return Hub(match).mShots; }
+V2MatchResults& V2MatchRig::Results(V2MatchView& match) { return Hub(match).mResults; }
 
 } // namespace Quendra
