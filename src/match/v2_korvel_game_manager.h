@@ -31,10 +31,10 @@ namespace Quendra {
 
 // The match orchestrator: exactly one lives in the match scene, and every in-match part (table, balls,
 // rules, states, interface) reaches the match through it. It is the front door only (the view and the
-// commands; the turns are the shot flow's) and the component's lifecycle: the set-up of the room, table, players, rules
-// and states, the shot flow and rest detection, the network side and the results each live in a
-// collaborator of their own that holds the state it owns; the turn synchronisation is the state machine's
-// V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
+// commands; the turns are the shot flow's) and the component's lifecycle: the set-up of the room, table,
+// players, rules and states, the shot flow and rest detection, the network side and the results each live
+// in a collaborator of their own that holds the state it owns; the turn synchronisation is the state
+// machine's V2TurnSync. Main thread only; scene references are handles, so a missing one is skipped.
 class V2KorvelGameManager : public V2MatchView, public V2MatchCommands {
 public:
     V2KorvelGameManager();
