@@ -443,7 +443,7 @@ constexpr float kCueMaxPitch = 6.0f;
 
 // The camera manager and the aim camera: a simulated rig circling the cue ball at physics scale, and the
 // perspective camera that draws its view at render scale.
-void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
+void BuildCameras(V2KorvelGameManager& gm, V2MatchParts& parts, const TableLayout& layout) {
     GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
     // Along the table towards the rack, as the cue starts.
     rigObject->GetTransform()->SetEulerAngles({20.0f, 90.0f, 0.0f});
@@ -480,8 +480,8 @@ void BuildCameras(V2KorvelGameManager& gm, const TableLayout& layout) {
     focusObject->AddComponent<AudioListener>()->SetEnabled(false);
     focusObject->AddComponent<TargetBallFocusCam>()->CueCamera = Ref<Transform>(renderedObject->GetTransform());
     cameras->TargetBallFocusCamera = Ref<Camera>(focusCamera);
-    gm.GameCameraManager = Ref<V2CameraManager>(cameras);
-    gm.SetCueOrbiter(cueCamera);
+    parts.GameCameraManager = Ref<V2CameraManager>(cameras);
+    parts.CueOrbiter = Ref<SynchronizedOrbiter>(cueCamera);
 }
 
 // The aim line on the cue: the ghost ball (a see-through ball with a red sign for a ball that may not be
@@ -546,7 +546,7 @@ void LoadEquippedCueModels() {
 
 // The cue: the simulated stick on its own rig (the tip is the object's origin, pointing along +z at the
 // cue ball), its rendered copy carrying the cue model, and the marker where the shot ray meets the ball.
-void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
+void BuildCue(V2KorvelGameManager& gm, V2MatchParts& parts, const TableLayout& layout) {
     GameObject* root = GameObject::Create("Cue");
     root->AddComponent<SynchronizedCueController>();
     GameObject* simulated = GameObject::Create("SimulatedCue");
@@ -579,7 +579,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
 
     GameObject* help = GameObject::Create("CueHelp");
     Shape(help, MeshBuilder::Disc(layout.BallRadius * 0.25f), Color{1, 1, 1, 0.7f}, false);
-    gm.SetCueHelp(help->GetTransform());
+    parts.CueHelp = Ref<Transform>(help->GetTransform());
 
     auto* cue = simulated->AddComponent<V2Cue>();
     cue->GameManager = Ref<V2KorvelGameManager>(&gm);
@@ -594,7 +594,7 @@ void BuildCue(V2KorvelGameManager& gm, const TableLayout& layout) {
     cue->SyncLerpSpeed = 8.0f;
     // Fine control at the bottom of the bar, full power at the top.
     cue->AnimCurve = AnimationCurve({{0.0f, 0.0f, 0.0f, 0.6f}, {1.0f, 1.0f, 1.6f, 0.0f}});
-    gm.Cue = Ref<V2Cue>(cue);
+    parts.Cue = Ref<V2Cue>(cue);
     simulated->AddComponent<CueStickModelManager>()->GameManager = Ref<V2KorvelGameManager>(&gm);
     BuildAimLine(gm, *simulated, *root);
     simulated->SetActive(true);
@@ -641,18 +641,20 @@ GameObject* MatchSceneBuilder::Build() {
     GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
     gmObject->SetActive(false);
     auto* gm = gmObject->AddComponent<V2KorvelGameManager>();
-    gm->TableInstantiator = Ref<V2Instantiator>(instantiator);
-    gm->SetSession(session);
-    gm->IngameUIManager = Ref<IngameUIManager>(ui);
-    gm->SetItemChargeCounterMaker(&IngameRechargeManager::Make);
+    V2MatchParts parts;
+    parts.TableInstantiator = Ref<V2Instantiator>(instantiator);
+    parts.Session = Ref<V2MultiSessionClient>(session);
+    parts.IngameUIManager = Ref<IngameUIManager>(ui);
+    parts.MakeItemChargeCounter = &IngameRechargeManager::Make;
     gm->GameAudioManager = Ref<IngameAudioManager>(audio);
     const TutorialManager& tutorial = TutorialManager::Instance();
     if (const TutorialStep* step = tutorial.CurrentTutorialStep()) {
-        gm->SetTutorialStep(step->TutorialState, tutorial.IsTutorialActive(step->ModuleId));
+        parts.TutorialStepModule = step->TutorialState;
+        parts.TutorialModuleRunning = tutorial.IsTutorialActive(step->ModuleId);
     }
     const bool matchData = web && web->PlayerData && web->PlayerData->MatchData;
     const GameType game = matchData ? web->PlayerData->MatchData->GameType : GameType::EightBall;
-    V2KorvelGameManager::ColliderTemplates colliders;
+    V2MatchParts::ColliderTemplates& colliders = parts.Colliders;
     colliders.Practice = PracticeBallColliderTemplate(TableLayouts::ForGame(game).BallRadius);
     colliders.EightBall =
         PocketAIColliderTemplate(game == GameType::NineBall ? GameType::NineBall : GameType::EightBall);
@@ -660,19 +662,19 @@ GameObject* MatchSceneBuilder::Build() {
     colliders.Carom = CushionAIColliderTemplate(GameType::Carom);
     SetBallContactCurves(*gmObject->AddComponent<PhysicsCurves>());
     colliders.ThreeCushion = CushionAIColliderTemplate(GameType::ThreeCushion);
-    gm->SetColliderTemplates(std::move(colliders));
     // The pocket colliders are seen by the computer's casts only.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::TargetLayer, layer);
     KorvelAgentBuilder::Register();
-    gm->SelectAIColliders(game);
     // The pick-up colliders touch nothing; only the top camera's ray sees them.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::PracticeBallLayer, layer);
     // Nor do the cue's ray targets, which follow the drawn cue balls frame by frame: one a ball could touch
     // would hand the ball's substeps to the general solver whenever a frame had just moved it there, and
     // the cue ball's turning would then depend on the frame rate.
     for (int layer = 0; layer < 32; ++layer) Physics::IgnoreLayerCollision(TableTags::CueRayLayer, layer);
-    BuildCameras(*gm, TableLayouts::ForGame(game));
-    BuildCue(*gm, TableLayouts::ForGame(game));
+    BuildCameras(*gm, parts, TableLayouts::ForGame(game));
+    BuildCue(*gm, parts, TableLayouts::ForGame(game));
+    gm->SetParts(std::move(parts));
+    gm->Setup().SelectAIColliders(game);
     ui->GameManager = Ref<V2KorvelGameManager>(gm);
     hud->GameManager = Ref<V2KorvelGameManager>(gm);
     MatchShopPanels::Build(*ui, *gm);

@@ -2,7 +2,8 @@
 
 #include "match/v2_carom_rules.h"
 #include "match/v2_carom_state.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_view.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_nine_ball_state.h"
 #include "match/v2_player_manager.h"
@@ -20,47 +21,49 @@ namespace {
 constexpr int kFirstModuleCaromScore = 5;
 
 template <class... States>
-void AddStates(V2KorvelGameManager& gm) {
-    (gm.GameStateManager->AddState(std::make_shared<States>(&gm)), ...);
+void AddStates(V2MatchView& gm, V2StateManager& states) {
+    (states.AddState(std::make_shared<States>(&gm)), ...);
 }
 } // namespace
 
-bool V2GameRulesFactory::Build(V2KorvelGameManager& gm) {
+bool V2GameRulesFactory::Build(V2MatchView& gm, V2MatchParts& parts) {
+    V2StateManager& states = *parts.GameStateManager;
     switch (gm.TheGameType) {
     case GameType::NineBall:
-        gm.GameRules = std::make_shared<V2NineBallRules>(&gm);
+        parts.GameRules = std::make_shared<V2NineBallRules>(&gm);
         AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState, V2NineBallGameplayState,
-                  V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm);
-        gm.GameStateManager->AddGlobalState(std::make_shared<V2NineBallGuiUpdateState>(&gm));
+                  V2NineBallFaulRepositionState, V2NineBallGameoverState>(gm, states);
+        states.AddGlobalState(std::make_shared<V2NineBallGuiUpdateState>(&gm));
         return true;
     case GameType::Snooker:
-        gm.GameRules = std::make_shared<V2SnookerRules>(&gm);
-        AddStates<V2SnookerStartState, V2SnookerRepositionState, V2SnookerGameplayState, V2SnookerGameoverState>(gm);
-        gm.GameStateManager->AddGlobalState(std::make_shared<V2SnookerGuiUpdateState>(&gm));
+        parts.GameRules = std::make_shared<V2SnookerRules>(&gm);
+        AddStates<V2SnookerStartState, V2SnookerRepositionState, V2SnookerGameplayState, V2SnookerGameoverState>(
+            gm, states);
+        states.AddGlobalState(std::make_shared<V2SnookerGuiUpdateState>(&gm));
         return true;
     case GameType::Carom:
     case GameType::ThreeCushion: {
         const bool threeCushion = gm.TheGameType == GameType::ThreeCushion;
-        gm.GameRules = std::make_shared<V2CaromRules>(&gm, threeCushion);
-        AddStates<V2CaromStartState, V2CaromBreakState, V2CaromGameplayState, V2CaromGameoverState>(gm);
-        gm.GameStateManager->AddGlobalState(std::make_shared<V2CaromGuiUpdateState>(&gm));
+        parts.GameRules = std::make_shared<V2CaromRules>(&gm, threeCushion);
+        AddStates<V2CaromStartState, V2CaromBreakState, V2CaromGameplayState, V2CaromGameoverState>(gm, states);
+        states.AddGlobalState(std::make_shared<V2CaromGuiUpdateState>(&gm));
         const auto match = gm.CurrentMatchData();
         const QuendraService::Bet bet = match ? match->Bet : QuendraService::Bet::Casual;
         // The first module's match is a short one.
-        if (gm.GamePlayerManager)
-            gm.GamePlayerManager->SetScore = gm.IsFirstTutorialModuleMatch() ? kFirstModuleCaromScore
-                                             : threeCushion
-                                                 ? QuendraNetwork::GameConstants::GetThreeCushionScoreLimit(bet)
-                                                 : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
+        if (parts.GamePlayerManager)
+            parts.GamePlayerManager->SetScore = parts.IsFirstTutorialModuleMatch() ? kFirstModuleCaromScore
+                                                : threeCushion
+                                                    ? QuendraNetwork::GameConstants::GetThreeCushionScoreLimit(bet)
+                                                    : QuendraNetwork::GameConstants::GetCaromScoreLimit(bet);
         return true;
     }
     default: return false;
     }
 }
 
-void V2GameRulesFactory::BallsRested(V2KorvelGameManager& gm) {
-    if (auto* nine = dynamic_cast<V2NineBallRules*>(gm.GameRules.get())) nine->BallsAreRestingNow();
-    else if (auto* snooker = dynamic_cast<V2SnookerRules*>(gm.GameRules.get())) snooker->BallsAreRestingNow();
+void V2GameRulesFactory::BallsRested(V2MatchView& gm) {
+    if (auto* nine = dynamic_cast<V2NineBallRules*>(gm.Rules())) nine->BallsAreRestingNow();
+    else if (auto* snooker = dynamic_cast<V2SnookerRules*>(gm.Rules())) snooker->BallsAreRestingNow();
 }
 
 } // namespace Quendra

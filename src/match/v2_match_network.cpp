@@ -13,7 +13,13 @@
 #include "records/realtime/carom_rule_data.h"
 #include "records/realtime/nine_ball_rule_data.h"
 #include "records/realtime/snooker_rule_data.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_results.h"
+#include "match/v2_match_setup.h"
+#include "match/v2_match_view.h"
+#include "match/v2_shot_flow.h"
+#include "match/v2_match_turns.h"
+#include "match/v2_match_commands.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_session_item_check.h"
@@ -47,9 +53,7 @@ using QuendraService::GameType;
 namespace {
 // The longest chat text sent.
 constexpr std::size_t kMaxChatCharacters = 150;
-V2EightBallRules* EightBallRulesOf(const V2KorvelGameManager& gm) {
-    return dynamic_cast<V2EightBallRules*>(gm.GameRules.get());
-}
+V2EightBallRules* EightBallRulesOf(const V2MatchView& gm) { return dynamic_cast<V2EightBallRules*>(gm.Rules()); }
 
 template <class Rules, class Visit>
 bool VisitAs(V2IGameRules* rules, Visit& visit) {
@@ -61,8 +65,8 @@ bool VisitAs(V2IGameRules* rules, Visit& visit) {
 // Hands the match's rules, as the class of the game being played, to `visit`. False when the game keeps no
 // turn records (nothing to send) or its rules are not loaded; the latter is logged, naming `what`.
 template <class Visit>
-bool VisitGameRules(const V2KorvelGameManager& gm, const char* what, Visit visit) {
-    V2IGameRules* rules = gm.GameRules.get();
+bool VisitGameRules(const V2MatchView& gm, const char* what, Visit visit) {
+    V2IGameRules* rules = gm.Rules();
     bool visited = false;
     switch (gm.TheGameType) {
     case GameType::EightBall: visited = VisitAs<V2EightBallRules>(rules, visit); break;
@@ -86,14 +90,14 @@ template <class... Ways>
 Overloaded(Ways...) -> Overloaded<Ways...>;
 } // namespace
 
-bool V2MatchNetwork::NoPeer() const { return mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat); }
+bool V2MatchNetwork::NoPeer() const { return mView.Is(V2MatchKind::VersusAI) || mView.Is(V2MatchKind::Hotseat); }
 
 std::shared_ptr<QuendraService::MatchData> V2MatchNetwork::MatchData() const {
     if (const V2MultiSessionClient* session = Session()) return session->MatchData;
     return nullptr;
 }
 
-V2MultiSessionClient* V2MatchNetwork::Session() const { return mGm.Session(); }
+V2MultiSessionClient* V2MatchNetwork::Session() const { return mView.Session(); }
 
 void V2MatchNetwork::SetMatchData(std::shared_ptr<QuendraService::MatchData> data) {
     if (V2MultiSessionClient* session = Session()) session->MatchData = std::move(data);
@@ -150,7 +154,7 @@ void V2MatchNetwork::ClientSendSyncTurn() {
     }
     // The rules' record of the turn, with the snapshot of every ball, for the game being played.
     if (V2MultiSessionClient* session = Session())
-        VisitGameRules(mGm, "ClientSendSyncTurn",
+        VisitGameRules(mView, "ClientSendSyncTurn",
                        Overloaded{
                            [&](V2EightBallRules& r) { session->SendEightBallSyncTurn(r.GetEightBallRuleData()); },
                            [&](V2NineBallRules& r) { session->SendNineBallSyncTurn(r.GetNineBallRuleData()); },
@@ -167,20 +171,20 @@ void V2MatchNetwork::ApproveSync() {
 }
 
 void V2MatchNetwork::SendTurnStart() {
-    V2StateManager& states = *mGm.GameStateManager;
+    V2StateManager& states = *mParts.GameStateManager;
     states.TurnNumber += 1;
-    if (!NoPeer() && mGm.GamePlayerManager)
+    if (!NoPeer() && mParts.GamePlayerManager)
         if (V2MultiSessionClient* session = Session())
-            session->SendTurnStart(
-                QuendraNetwork::TurnStartData(states.TurnNumber, mGm.GamePlayerManager->CurrentPlayer()->PlayerType));
-    if (IngameUIBase* ui = mGm.UI()) ui->NotifyTurnStart();
+            session->SendTurnStart(QuendraNetwork::TurnStartData(
+                states.TurnNumber, mParts.GamePlayerManager->CurrentPlayer()->PlayerType));
+    if (IngameUIBase* ui = mView.UI()) ui->NotifyTurnStart();
 }
 
 void V2MatchNetwork::SendGameRuleData(bool fullSync) {
     V2MultiSessionClient* session = Session();
     if (!session) return;
     const bool sent = VisitGameRules(
-        mGm, "SendGameRuleData",
+        mView, "SendGameRuleData",
         Overloaded{
             [&](V2EightBallRules& r) { session->SendEightBallRuleData(r.GetEightBallRuleData(), fullSync); },
             [&](V2NineBallRules& r) { session->SendNineBallRuleData(r.GetNineBallRuleData(), fullSync); },
@@ -191,12 +195,12 @@ void V2MatchNetwork::SendGameRuleData(bool fullSync) {
 }
 
 void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& reset, bool fullSync) {
-    if (mGm.GamePlayerManager) mGm.GamePlayerManager->SetTurn(reset.CurrentPlayerID);
+    if (mParts.GamePlayerManager) mParts.GamePlayerManager->SetTurn(reset.CurrentPlayerID);
     if (reset.TurnNumber < 0) {
         Logger::LogError("Reset with a negative turn number; dropped");
         return;
     }
-    V2StateManager& states = *mGm.GameStateManager;
+    V2StateManager& states = *mParts.GameStateManager;
     states.TurnNumber = reset.TurnNumber;
     if (fullSync) {
         if (!states.HasState(reset.CurrentGameState) || !states.HasState(reset.PreviousGameState)) {
@@ -211,21 +215,21 @@ void V2MatchNetwork::ApplyResetSyncTurn(const QuendraNetwork::ResetSyncData& res
 }
 
 void V2MatchNetwork::UpdateEightBallRuleData(const QuendraNetwork::EightBallRuleData& record) {
-    V2EightBallRules* rules = EightBallRulesOf(mGm);
+    V2EightBallRules* rules = EightBallRulesOf(mView);
     if (!rules) {
         Logger::LogError("UpdateEightBallRuleData: the match has no eight-ball rules");
         return;
     }
     if (!rules->UpdateEightBallRuleData(record)) return;
-    if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(record.PocketedBalls);
+    if (IngameUIBase* ui = mView.UI()) ui->UpdateBallbed(record.PocketedBalls);
 }
 
 // --- Run-out, skip, inactivity, concede ---
 
 void V2MatchNetwork::SendTimeExpired() {
-    const int turn = mGm.GameStateManager->TurnNumber;
+    const int turn = mParts.GameStateManager->TurnNumber;
     if (NoPeer()) {
-        const WebApiConnection* web = mGm.WebConnection.Get();
+        const WebApiConnection* web = mParts.WebConnection.Get();
         if (web && web->IsAIOpponentFromDatabase) CheckTimeExpire();
         TurnTimerRunout(turn);
         return;
@@ -235,8 +239,8 @@ void V2MatchNetwork::SendTimeExpired() {
 }
 
 void V2MatchNetwork::CheckTimeExpire() {
-    if (mGm.GamePlayerManager && mGm.GamePlayerManager->IsItMyTurn()) ++mTimeExpiredCount;
-    IngameUIBase* ui = mGm.UI();
+    if (mParts.GamePlayerManager && mParts.GamePlayerManager->IsItMyTurn()) ++mTimeExpiredCount;
+    IngameUIBase* ui = mView.UI();
     if (mTimeExpiredCount == 2) {
         if (ui)
             ui->SetInfoMessageNoWait(Localization::Localize("ID_InactiveWarning"),
@@ -247,47 +251,47 @@ void V2MatchNetwork::CheckTimeExpire() {
     if (ui)
         ui->SetInfoMessageNoWait(Localization::Format(Localization::Localize("ID_InactiveRounds"), {"3"}),
                                  Localization::Localize("ID_LostByInactivity"), 2.0f, false);
-    const WebApiConnection* web = mGm.WebConnection.Get();
-    if (mGm.Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase)
-        mGm.SendGetMatchResultRequest(false, true);
+    const WebApiConnection* web = mParts.WebConnection.Get();
+    if (mView.Is(V2MatchKind::VersusAI) && web && web->IsAIOpponentFromDatabase)
+        mResults.SendGetMatchResultRequest(false, true);
     else if (V2MultiSessionClient* session = Session()) session->SendLostByTimerExpire();
 }
 
 void V2MatchNetwork::TurnTimerRunout(int turnNumber) {
     Logger::Log("TurnTimerRunout received", Logger::LogLevel::Debug_5);
-    mGm.GameStateManager->NotifyTurnTimerRunout(turnNumber);
+    mParts.GameStateManager->NotifyTurnTimerRunout(turnNumber);
     ClientSendSyncTurn();
 }
 
 void V2MatchNetwork::SendSkipTurn() {
     mTurnSkipped = true;
-    if (IngameUIBase* ui = mGm.UI()) {
+    if (IngameUIBase* ui = mView.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
     }
-    mGm.DisableCue();
-    if (NoPeer()) TurnSkipped(mGm.GameStateManager->TurnNumber);
+    mView.Commands().DisableCue();
+    if (NoPeer()) TurnSkipped(mParts.GameStateManager->TurnNumber);
     else if (V2MultiSessionClient* session = Session()) session->SendSkipTurn();
 }
 
 void V2MatchNetwork::TurnSkipped(int turnNumber) {
     Logger::Log("TurnSkipped received", Logger::LogLevel::Debug_5);
-    mGm.GameStateManager->NotifyTurnSkipped(turnNumber);
+    mParts.GameStateManager->NotifyTurnSkipped(turnNumber);
     ClientSendSyncTurn();
     mTurnSkipped = false;
 }
 
 void V2MatchNetwork::GetTurnSkipConfirm() {
-    if (IngameUIBase* ui = mGm.UI()) {
+    if (IngameUIBase* ui = mView.UI()) {
         ui->SetHitPanelInteraction(false, false);
         ui->StopTimer();
     }
-    mGm.DisableCue();
+    mView.Commands().DisableCue();
     if (V2MultiSessionClient* session = Session()) session->SendConfirmTurnSkip();
 }
 
 void V2MatchNetwork::SendConcede() {
-    if (mGm.TheGameType != GameType::Snooker) return;
+    if (mView.TheGameType != GameType::Snooker) return;
     if (V2MultiSessionClient* session = Session()) session->SendConcede();
 }
 
@@ -308,7 +312,7 @@ std::string V2MatchNetwork::FirstCharacters(const std::string& text, std::size_t
 }
 
 void V2MatchNetwork::SendChatMessage(const std::string& text, bool isQuickChat) {
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->PlayerData && web->PlayerData->UserData && web->PlayerData->UserData->Silent) return;
     V2MultiSessionClient* session = Session();
     if (!session) return;
@@ -329,31 +333,31 @@ void V2MatchNetwork::SendRematchRequest() {
 }
 
 void V2MatchNetwork::GetChatMessage(const std::string& text, bool isQuickChat) {
-    if (IngameUIBase* ui = mGm.UI()) ui->PostOpponentChatMessage(text, isQuickChat);
+    if (IngameUIBase* ui = mView.UI()) ui->PostOpponentChatMessage(text, isQuickChat);
 }
 
 void V2MatchNetwork::GetMatchScoreOffer(int score) {
-    if (IngameUIBase* ui = mGm.UI()) ui->GetMatchScoreOffer(score);
+    if (IngameUIBase* ui = mView.UI()) ui->GetMatchScoreOffer(score);
 }
 
 void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
-    IngameUIBase* ui = mGm.UI();
+    IngameUIBase* ui = mView.UI();
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
-    const bool carom = mGm.TheGameType == GameType::Carom || mGm.TheGameType == GameType::ThreeCushion;
-    if (accepted && carom && score > 0 && mGm.GamePlayerManager) mGm.GamePlayerManager->SetMatchScore(score);
+    const bool carom = mView.TheGameType == GameType::Carom || mView.TheGameType == GameType::ThreeCushion;
+    if (accepted && carom && score > 0 && mParts.GamePlayerManager) mParts.GamePlayerManager->SetMatchScore(score);
 }
 
 void V2MatchNetwork::OutOfChargeItems(const QuendraNetwork::ItemIdData& items) {
-    if (mGm.RechargeManager) mGm.RechargeManager->OutOfChargeItems(items);
+    if (mParts.RechargeManager) mParts.RechargeManager->OutOfChargeItems(items);
 }
 
 void V2MatchNetwork::AutoRechargedItems(const std::vector<QuendraService::RechargedItemInformation>& items) {
-    if (mGm.RechargeManager) mGm.RechargeManager->AutoRechargedItems(items);
+    if (mParts.RechargeManager) mParts.RechargeManager->AutoRechargedItems(items);
 }
 
 void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& player1Items,
                                      const QuendraNetwork::SessionItemData& player2Items, bool chargeUpdate) {
-    if (!mGm.GamePlayerManager) {
+    if (!mParts.GamePlayerManager) {
         Logger::LogError("UpdateUserItems before the players exist; dropped");
         return;
     }
@@ -361,10 +365,10 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
     const auto seat2 = V2SessionItemCheck::Checked(player2Items, "seat 2");
     // Both seats come in one message: a broken record of either refuses the message whole.
     if (!seat1 || !seat2) return;
-    V2PlayerManager& players = *mGm.GamePlayerManager;
+    V2PlayerManager& players = *mParts.GamePlayerManager;
     players.UpdateUserItems(*seat1, *seat2);
-    if (IngameUIBase* ui = mGm.UI()) ui->SetItemModifiers(mGm.IsSinglePlayer());
-    WebApiConnection* web = mGm.WebConnection.Get();
+    if (IngameUIBase* ui = mView.UI()) ui->SetItemModifiers(mView.IsSinglePlayer());
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (!chargeUpdate && !mIgnoreItemTextureUpdate && web && web->PlayerData) {
         // The session's equipped cue sticks follow what each side now has equipped: true when one changed,
         // with the new cue stick (none when the side has none now).
@@ -390,7 +394,7 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
         if (own || opponent) {
             Logger::Log(std::string("Equipped cue sticks changed:") + (own ? " own" : "") +
                         (opponent ? " opponent" : ""));
-            if (V2Cue* cue = mGm.Cue.Get()) cue->SetCueSticksDirty(own, opponent);
+            if (V2Cue* cue = mParts.Cue.Get()) cue->SetCueSticksDirty(own, opponent);
             web->UpdateEquippedCuestickPrefab(ownCue, opponentCue);
         }
     }
@@ -398,40 +402,41 @@ void V2MatchNetwork::UpdateUserItems(const QuendraNetwork::SessionItemData& play
 }
 
 void V2MatchNetwork::RematchRequest() {
-    if (IngameUIBase* ui = mGm.UI()) ui->NotifyRematchRequest();
+    if (IngameUIBase* ui = mView.UI()) ui->NotifyRematchRequest();
 }
 
 // --- The live session's messages ---
 
-bool V2MatchNetwork::IsGameStarted() const { return mGm.IsGameStarted; }
+bool V2MatchNetwork::IsGameStarted() const { return mView.IsStarted(); }
 bool V2MatchNetwork::IsTurnTimerExpired() const { return mTurnTimerExpired; }
 bool V2MatchNetwork::IsSyncPending() const {
-    return mGm.GameStateManager && mGm.GameStateManager->TurnSync.IsSnapshotSent() && !mSyncApproved;
+    return mParts.GameStateManager && mParts.GameStateManager->TurnSync.IsSnapshotSent() && !mSyncApproved;
 }
-int V2MatchNetwork::TurnNumber() const { return mGm.GameStateManager ? mGm.GameStateManager->TurnNumber : 0; }
+int V2MatchNetwork::TurnNumber() const { return mParts.GameStateManager ? mParts.GameStateManager->TurnNumber : 0; }
 bool V2MatchNetwork::IsTurnSkipped() const { return mTurnSkipped; }
 void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings) {
-    if (IngameUIBase* ui = mGm.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
+    if (IngameUIBase* ui = mView.UI()) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     // The room tour of the wait ends: the table from above until the turn's own camera takes over.
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
-    mGm.StartGame(settings);
+    if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Reposition);
+    mSetup.StartGame(settings);
     // Both sides rack the same table: the server's start stands for the first approved snapshot.
     mSyncApproved = true;
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
-    if (!mGm.GameStateManager || mGm.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
-        !mGm.AreBallsResting || mApplyingSnapshot())
+    if (!mParts.GameStateManager || mParts.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
+        !mView.AreBallsResting || mShots.IsApplyingSyncTurn())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.
-    if (move.Placement) return !onTable(mGm.WhiteBall);
+    if (move.Placement) return !onTable(mParts.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mGm.WhiteBall) && (!mGm.PocketlessGameType || onTable(mGm.YellowBall)) && !mMovingBall();
+    return onTable(mParts.WhiteBall) && (!mView.PocketlessGameType || onTable(mParts.YellowBall)) &&
+           !mShots.IsAnyBallBeingMoved();
 }
 
 void V2MatchNetwork::Play(const OpponentMove& move) {
-    if (move.Placement) mGm.ApplyEndReposition(*move.Placement);
-    else mGm.ApplyHitCueBall(move.Shot);
+    if (move.Placement) mShots.ApplyEndReposition(*move.Placement, {});
+    else mShots.ApplyHitCueBall(move.Shot);
 }
 
 void V2MatchNetwork::Queue(OpponentMove move) {
@@ -439,7 +444,7 @@ void V2MatchNetwork::Queue(OpponentMove move) {
     // in hand begun, the placed ball on the table): the move waits, so both sides play it on one table.
     if (mPendingMoves.empty() && ReadyFor(move)) return Play(move);
     mPendingMoves.push_back(move);
-    if (mPendingMoves.size() == 1) mGm.StartCoroutine(ApplyPendingMoves());
+    if (mPendingMoves.size() == 1) mHost.StartCoroutine(ApplyPendingMoves());
 }
 
 Routine V2MatchNetwork::ApplyPendingMoves() {
@@ -454,32 +459,32 @@ Routine V2MatchNetwork::ApplyPendingMoves() {
 void V2MatchNetwork::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) { Queue({std::nullopt, shot}); }
 
 void V2MatchNetwork::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
-    mGm.ApplyRepositionHitBall(position, shot);
+    mShots.ApplyRepositionHitBall(position, shot);
 }
-void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mGm.ApplyCueSync(pose); }
-void V2MatchNetwork::ApplyStartReposition() { mGm.ApplyStartReposition(); }
-void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mGm.ApplyRepositionSync(position); }
+void V2MatchNetwork::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) { mShots.ApplyCueSync(pose); }
+void V2MatchNetwork::ApplyStartReposition() { mShots.ApplyStartReposition(); }
+void V2MatchNetwork::ApplyRepositionSync(Vector3 position) { mShots.ApplyRepositionSync(position); }
 void V2MatchNetwork::ApplyEndReposition(Vector3 position) { Queue({position, {}}); }
 void V2MatchNetwork::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
-    mGm.ApplySyncTurn(data, setApproved);
+    mShots.ApplySyncTurn(data, setApproved);
 }
 template <class Rules, class RuleData>
 void V2MatchNetwork::Reset(const std::optional<QuendraNetwork::ResetSyncData>& reset,
                            const std::optional<RuleData>& ruleData, bool (Rules::*update)(const RuleData&),
                            bool fullSync) {
-    auto* rules = dynamic_cast<Rules*>(mGm.GameRules.get());
+    auto* rules = dynamic_cast<Rules*>(mParts.GameRules.get());
     if (!reset || !ruleData || !rules) {
         Logger::LogError(std::string(RuleData::RecordName) + " reset without its records or rules; ignored");
         return;
     }
     // The rules check the record whole before they take it: a bad one moves no ball.
     if (!(rules->*update)(*ruleData)) return;
-    mGm.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset->CurrentPlayerID, reset->BallArray), false);
+    mShots.ApplySyncTurn(QuendraNetwork::SyncTurnData(reset->CurrentPlayerID, reset->BallArray), false);
     // The snapshot's pocket reports reach the rules as it lands; the record's state of the turn stands.
     (rules->*update)(*ruleData);
     if constexpr (requires { ruleData->PocketedBalls; })
-        if (mGm.IsPoolGame())
-            if (IngameUIBase* ui = mGm.UI()) ui->UpdateBallbed(ruleData->PocketedBalls);
+        if (mView.IsPoolGame())
+            if (IngameUIBase* ui = mView.UI()) ui->UpdateBallbed(ruleData->PocketedBalls);
     ApplyResetSyncTurn(*reset, fullSync);
     rules->UpdateTurnData();
 }
@@ -496,13 +501,17 @@ void V2MatchNetwork::ResetCaromSyncData(const QuendraNetwork::CaromSyncData& rec
 void V2MatchNetwork::ResetSnookerSyncData(const QuendraNetwork::SnookerSyncData& record, bool fullSync) {
     Reset(record.ResetSyncData, record.SnookerRuleData, &V2SnookerRules::UpdateSnookerRuleData, fullSync);
 }
-void V2MatchNetwork::OutOfSync() { mGm.OutOfSync(); }
-void V2MatchNetwork::GetEnableConcede() { mGm.GetEnableConcede(); }
-void V2MatchNetwork::ShowSessionTimeOut() { mGm.ShowSessionTimeOut(); }
-void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mGm.GameOver(record); }
+void V2MatchNetwork::OutOfSync() {
+    if (IngameUIBase* ui = mView.UI())
+        ui->SetInfoMessageNoWait(Localization::Localize("ID_OutOfSync"), Localization::Localize("ID_MayReturnLobby"),
+                                 2.0f, false);
+}
+void V2MatchNetwork::GetEnableConcede() { mView.Turns().GetEnableConcede(); }
+void V2MatchNetwork::ShowSessionTimeOut() { mResults.ShowSessionTimeOut(); }
+void V2MatchNetwork::GameOver(const QuendraNetwork::V2GameOverData& record) { mResults.GameOver(record); }
 
 void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
-    IngameUIBase* ui = mGm.UI();
+    IngameUIBase* ui = mView.UI();
     const char* key = "ID_WaitingForOpponent";
     switch (notice) {
     case LinkNotice::WaitingForOpponent:
@@ -543,7 +552,7 @@ void V2MatchNetwork::ShowLinkNotice(LinkNotice notice) {
 void V2MatchNetwork::Reconnected(bool thisPlayer, int chancesLeft) {
     Logger::Log(std::string("Link notice: ") +
                 (thisPlayer ? "ID_ReconnectedToServer" : "ID_OpponentReconnectedToServer"));
-    if (IngameUIBase* ui = mGm.UI()) ui->Reconnected(thisPlayer, chancesLeft);
+    if (IngameUIBase* ui = mView.UI()) ui->Reconnected(thisPlayer, chancesLeft);
 }
 
 } // namespace Quendra

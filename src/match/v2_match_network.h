@@ -26,19 +26,25 @@ struct GameResultData;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class KorvelBehaviour;
+class V2MatchResults;
+class V2MatchSetup;
+class V2MatchView;
+class V2ShotFlow;
 class V2MultiSessionClient;
+struct V2MatchParts;
 
 // The match's network side: every message to and from the realtime game server goes through here, so
 // nothing else of the match includes the session. Against the computer and in hot-seat there is no
 // peer and the turn records are approved on the spot. It is also the session's listener of a live
-// match. Owned by V2KorvelGameManager. Main thread only.
+// match. Owned by the match orchestrator. Main thread only.
 class V2MatchNetwork : public V2SessionEvents {
 public:
-    // What the network asks the shot flow before it applies an opponent's move: whether a snapshot is
-    // still being applied, and whether a ball is still on its way to the table.
-    V2MatchNetwork(V2KorvelGameManager& gm, std::function<bool()> applyingSnapshot, std::function<bool()> movingBall)
-        : mGm(gm), mApplyingSnapshot(std::move(applyingSnapshot)), mMovingBall(std::move(movingBall)) {}
+    // The shot flow applies the opponent's moves (once it has no snapshot or ball still on its way), the
+    // set-up starts the match and the results end it; routines run on the host.
+    V2MatchNetwork(V2MatchView& view, V2MatchParts& parts, KorvelBehaviour& host, V2ShotFlow& shots,
+                   V2MatchSetup& setup, V2MatchResults& results)
+        : mView(view), mParts(parts), mHost(host), mShots(shots), mSetup(setup), mResults(results) {}
     ~V2MatchNetwork() override;
 
     // The session's match data; none when the scene runs without a session.
@@ -62,8 +68,11 @@ public:
     void SetSyncApproved(bool approved) { mSyncApproved = approved; }
     int TimeExpiredCount() const { return mTimeExpiredCount; }
     void SetTurnTimerExpired(bool expired) { mTurnTimerExpired = expired; }
-    // Counts as the third run-out at once (inactivity).
-    void MaximizeTimeExpiredCount() { mTimeExpiredCount = 3; }
+    // Counts as the third run-out at once (inactivity), and checks it as a run-out would.
+    void MaximizeTimeExpiredCount() {
+        mTimeExpiredCount = 3;
+        CheckTimeExpire();
+    }
     void RestartTurnState();
     // While the inventory swaps item textures itself, an item update leaves the cue models alone.
     bool IsIgnoringItemTextureUpdate() const { return mIgnoreItemTextureUpdate; }
@@ -161,8 +170,12 @@ private:
     bool mTurnSkipped = false;
     bool mIgnoreItemTextureUpdate = false;
 
-    V2KorvelGameManager& mGm;
-    std::function<bool()> mApplyingSnapshot, mMovingBall;
+    V2MatchView& mView;
+    V2MatchParts& mParts;
+    KorvelBehaviour& mHost;
+    V2ShotFlow& mShots;
+    V2MatchSetup& mSetup;
+    V2MatchResults& mResults;
 };
 
 } // namespace Quendra

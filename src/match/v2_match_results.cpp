@@ -7,7 +7,10 @@
 #include "match/i_item_charge_counter.h"
 #include "lobby/popup_queue_manager.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_setup.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_network.h"
 #include "match/v2_player_manager.h"
@@ -54,7 +57,7 @@ std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
         // A key of our own per match: the id cannot be predicted and the key never leaves the process.
         mRequestIdKey = SecureRandom::Bytes(32).value_or(std::vector<std::uint8_t>(32, 0));
     }
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     const std::string text = seat1Player.PlayerId() + (match ? match->MatchId.ToString() : std::string());
     const auto digest =
         Hmac::Sha256(mRequestIdKey, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
@@ -68,27 +71,29 @@ std::string V2MatchResults::HashRequestId(const V2KorvelPlayer& seat1Player) {
 }
 
 QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResultType result, bool normalFinished) {
-    const auto match = mGm.CurrentMatchData();
-    const auto p1 = mGm.GamePlayerManager ? mGm.GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
-    const auto p2 = mGm.GamePlayerManager ? mGm.GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
+    const auto match = mView.CurrentMatchData();
+    const auto p1 =
+        mParts.GamePlayerManager ? mParts.GamePlayerManager->GetPlayerWithType(ClientType::Player1) : nullptr;
+    const auto p2 =
+        mParts.GamePlayerManager ? mParts.GamePlayerManager->GetPlayerWithType(ClientType::Player2) : nullptr;
     const int room = match && match->User ? match->User->RoomId : 0;
     std::optional<QuendraService::UserData> ai;
     if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
     return QuendraService::MatchResultRequest(
-        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mGm.TheGameType,
-        mGm.TheMatchType, match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
-        ToDateTime(mGm.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()), EquippedCueId(p1.get()),
-        EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
+        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mView.TheGameType,
+        mView.TypeOfMatch(), match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
+        ToDateTime(mSetup.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()),
+        EquippedCueId(p1.get()), EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
         p1 ? HashRequestId(*p1) : std::string());
 }
 
 void V2MatchResults::ReportGameResult() {
-    if (mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat)) {
+    if (mView.Is(V2MatchKind::VersusAI) || mView.Is(V2MatchKind::Hotseat)) {
         SendGetMatchResultRequest(false, false);
         return;
     }
     QuendraNetwork::GameResultData data;
-    data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
+    data.Result = mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined;
     mNetwork.SendGameResult(data);
 }
 
@@ -102,15 +107,15 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
     } else {
         result = timerExpired
                      ? GameResultType::Player2Win
-                     : (mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined);
+                     : (mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined);
     }
     auto request = BuildResultRequest(result, true);
-    if (mGm.Is(V2MatchKind::Hotseat)) {
+    if (mView.Is(V2MatchKind::Hotseat)) {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    WebApiConnection* web = mGm.WebConnection.Get();
-    Ref<V2KorvelGameManager> self(&mGm);
+    WebApiConnection* web = mParts.WebConnection.Get();
+    Ref<V2MatchView> self(&mView);
     if (quitting) {
         request.NormalFinished = false;
         // The reply's record is not used; the stored defeat goes only once the server has the quit. The
@@ -125,14 +130,15 @@ void V2MatchResults::SendGetMatchResultRequest(bool quitting, bool timerExpired)
                           });
         }
     } else if (web) {
-        web->PostData("user/result", Json::Write(request), [self](const ResponseResult& reply) {
-            if (V2KorvelGameManager* gm = self.Get()) gm->GetMatchResultResponse(reply);
+        // The results live as long as their match: the handle tells whether it is still there.
+        web->PostData("user/result", Json::Write(request), [self, this](const ResponseResult& reply) {
+            if (self.Get()) GetMatchResultResponse(reply);
         });
     } else {
         GameOver(GetOfflineVersusAIGameOverData());
         return;
     }
-    if (mGm.RechargeManager) mGm.RechargeManager->CheckSpentItemCharges();
+    if (mParts.RechargeManager) mParts.RechargeManager->CheckSpentItemCharges();
 }
 
 void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
@@ -144,8 +150,8 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
             QuendraNetwork::V2GameOverData over = record.Value();
             // The server keeps no account for the computer and sends no figures for it: it keeps those
             // of its profile, the ones the match showed, instead of a level and rating of nothing.
-            if (mGm.Is(V2MatchKind::VersusAI) && mGm.GamePlayerManager) {
-                const auto computer = mGm.GamePlayerManager->OtherPlayer();
+            if (mView.Is(V2MatchKind::VersusAI) && mParts.GamePlayerManager) {
+                const auto computer = mParts.GamePlayerManager->OtherPlayer();
                 const bool second = computer && computer->PlayerType == ClientType::Player2;
                 if (computer) {
                     (second ? over.P2Elo : over.P1Elo) = computer->Elo();
@@ -164,11 +170,11 @@ void V2MatchResults::GetMatchResultResponse(const ResponseResult& reply) {
 
 QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() const {
     QuendraNetwork::V2GameOverData data;
-    data.Result = mGm.GamePlayerManager ? mGm.GamePlayerManager->GameResult() : GameResultType::Undefined;
+    data.Result = mParts.GamePlayerManager ? mParts.GamePlayerManager->GameResult() : GameResultType::Undefined;
     data.NormalFinished = true;
-    if (!mGm.GamePlayerManager) return data;
-    const auto me = mGm.GamePlayerManager->ThisPlayer();
-    const auto other = mGm.GamePlayerManager->OtherPlayer();
+    if (!mParts.GamePlayerManager) return data;
+    const auto me = mParts.GamePlayerManager->ThisPlayer();
+    const auto other = mParts.GamePlayerManager->OtherPlayer();
     const V2KorvelPlayer* p1 = nullptr;
     const V2KorvelPlayer* p2 = nullptr;
     if (me->PlayerType == ClientType::Player1) {
@@ -193,20 +199,20 @@ QuendraNetwork::V2GameOverData V2MatchResults::GetOfflineVersusAIGameOverData() 
 
 void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
     CrossPlatformInput::SetGameplayInput(false);
-    mGm.IsGameOver = true;
-    IngameUIBase* ui = mGm.UI();
+    mOver = true;
+    IngameUIBase* ui = mView.UI();
     if (ui && record.Conceded && record.Win)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
-    mGm.GameStateManager->TryGameOver(mGm.TheGameType);
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
+    mParts.GameStateManager->TryGameOver(mView.TheGameType);
+    if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
     if (ui) ui->SetHitPanelInteraction(false, false);
-    mGm.DisableCue();
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
+    mView.Commands().DisableCue();
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) {
         rep->OnEndReposition();
         rep->SetEnabled(false);
     }
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (!WebApiConnection::IsOfflineModeEnabled) {
         ReportRankedResult(record.Win);
         LoadInterstitialOnce();
@@ -215,12 +221,12 @@ void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
 }
 
 void V2MatchResults::ReportRankedResult(bool win) {
-    WebApiConnection* web = mGm.WebConnection.Get();
-    const auto match = mGm.CurrentMatchData();
+    WebApiConnection* web = mParts.WebConnection.Get();
+    const auto match = mView.CurrentMatchData();
     if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked)
         return;
     const QuendraService::UserTournamentProgressData* progress =
-        web->PlayerData->GetUserTournamentProgress(mGm.TheGameType);
+        web->PlayerData->GetUserTournamentProgress(mView.TheGameType);
     if (!progress) return;
     const int round = progress->CurrentRoundIndex.value_or(0);
     const int tier = progress->CurrentTierIndex.value_or(0);
@@ -233,7 +239,7 @@ void V2MatchResults::ReportRankedResult(bool win) {
         store.SetBool("UserWonTheRankedMatch" + id, true);
         store.SetInt("LastWonRoundIndex" + id, round);
         store.SetInt("LastWonTierIndex" + id, tier);
-        store.SetString("LastWonGameType" + id, EnumName(mGm.TheGameType));
+        store.SetString("LastWonGameType" + id, EnumName(mView.TheGameType));
         store.Save();
     }
     QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem",
@@ -244,27 +250,27 @@ void V2MatchResults::ReportRankedResult(bool win) {
 void V2MatchResults::LoadInterstitialOnce() {
     if (mInterstitialRequested || WebApiConnection::IsOfflineModeEnabled) return;
     mInterstitialRequested = true;
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     if (InterstitialAdManager* ads = web ? web->InterstitialAdManager.Get() : nullptr) ads->LoadInterstitial();
     else Logger::LogWarning("No interstitial advert manager; no advert requested");
 }
 
 void V2MatchResults::WriteUnresolvedVersusAIMatchToPrefs() {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->IsAIOpponentFromDatabase)
         web->HttpRequestManager.WriteUnresolvedVersusAIMatchToPrefs(
             BuildResultRequest(GameResultType::Player2Win, false));
 }
 
 void V2MatchResults::DeleteUnresolvedVersusAIMatchFromPrefs() {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (web && web->IsAIOpponentFromDatabase) web->HttpRequestManager.DeleteUnresolvedVersusAIMatchFromPrefs();
 }
 
 namespace {
-void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent,
+void RestartWith(V2MatchView& gm, V2MatchNetwork& network, std::shared_ptr<QuendraService::UserData> opponent,
                  QuendraService::MatchType type) {
-    WebApiConnection* web = gm.WebConnection.Get();
+    WebApiConnection* web = gm.Web();
     const auto match = gm.CurrentMatchData();
     std::shared_ptr<QuendraService::UserData> user = match ? match->User : nullptr;
     if (!user && web && web->PlayerData) user = web->PlayerData->UserData;
@@ -281,24 +287,24 @@ void RestartWith(V2KorvelGameManager& gm, V2MatchNetwork& network, std::shared_p
 } // namespace
 
 void V2MatchResults::RestartGameAsHotseat() {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!match || !match->User) {
         Logger::LogError("RestartGameAsHotseat: no profile");
         return;
     }
     auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
-    RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
+    RestartWith(mView, mNetwork, std::make_shared<QuendraService::UserData>(copy.Ok() ? copy.Value() : *match->User),
                 QuendraService::MatchType::Hotseat);
 }
 
 void V2MatchResults::RestartGameAsVersusAI(bool fromDatabase, bool botMatch) {
-    mGm.StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
+    mHost.StartCoroutine(RestartGameAsVersusAIRoutine(fromDatabase, botMatch));
 }
 
 Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch) {
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     if (!web) {
-        RestartWith(mGm, mNetwork, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
+        RestartWith(mView, mNetwork, std::make_shared<QuendraService::UserData>(), QuendraService::MatchType::VersusAI);
         co_return;
     }
     if (fromDatabase) web->PostData("user/timeout/", "\"\"");
@@ -306,20 +312,20 @@ Routine V2MatchResults::RestartGameAsVersusAIRoutine(bool fromDatabase, bool bot
     std::shared_ptr<QuendraService::UserData> opponent = web->GetRandomAIOpponent(botMatch);
     while (!opponent) {
         co_await Wait::Seconds(0.25f);
-        web = mGm.WebConnection.Get();
+        web = mParts.WebConnection.Get();
         if (!web) co_return;
         opponent = web->GetRandomAIOpponent(botMatch);
     }
-    RestartWith(mGm, mNetwork, opponent, QuendraService::MatchType::VersusAI);
+    RestartWith(mView, mNetwork, opponent, QuendraService::MatchType::VersusAI);
 }
 
 void V2MatchResults::ShowSessionTimeOut() {
-    if (mGm.IsGameStarted) return;
-    IngameUIBase* ui = mGm.UI();
+    if (mView.IsStarted()) return;
+    IngameUIBase* ui = mView.UI();
     if (!ui) return;
     ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentTimeout"), Localization::Localize("ID_MayReturnLobby"),
                              2.0f, false);
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     const bool casualPool = match && match->Bet == QuendraService::Bet::Casual &&
                             match->MatchType == QuendraService::MatchType::Normal &&
                             (match->GameType == QuendraService::GameType::EightBall ||

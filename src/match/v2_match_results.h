@@ -12,18 +12,29 @@ struct MatchResultRequest;
 
 namespace Quendra {
 
-class V2KorvelGameManager;
+class KorvelBehaviour;
+class V2MatchSetup;
+class V2MatchView;
 class V2MatchNetwork;
+struct V2MatchParts;
 class V2KorvelPlayer;
 struct ResponseResult;
 
 // The end of a match: the result reported to the peer or posted to the web service, the stored
 // defeat of a match against a stored opponent, the game-over window, the ranked round popup and its
-// analytics, the one interstitial advert, and restarts into a new match. Owned by
-// V2KorvelGameManager. Main thread only.
+// analytics, the one interstitial advert, and restarts into a new match. Owned by the match
+// orchestrator. Main thread only.
 class V2MatchResults {
 public:
-    V2MatchResults(V2KorvelGameManager& gm, V2MatchNetwork& network) : mGm(gm), mNetwork(network) {}
+    // The network reports the result to the peer; the set-up knows when the match began. Routines run on
+    // the host.
+    V2MatchResults(V2MatchView& view, V2MatchParts& parts, KorvelBehaviour& host, V2MatchNetwork& network,
+                   const V2MatchSetup& setup)
+        : mView(view), mParts(parts), mHost(host), mNetwork(network), mSetup(setup) {}
+
+    // The game is over (set by the game-over record; a new start of the match clears it).
+    bool IsOver() const { return mOver; }
+    void SetOver(bool over) { mOver = over; }
 
     void ReportGameResult();
     void SendGetMatchResultRequest(bool quitting, bool timerExpired);
@@ -47,8 +58,12 @@ private:
     void ReportRankedResult(bool win);
     Routine RestartGameAsVersusAIRoutine(bool fromDatabase, bool botMatch);
 
-    V2KorvelGameManager& mGm;
+    V2MatchView& mView;
+    V2MatchParts& mParts;
+    KorvelBehaviour& mHost;
     V2MatchNetwork& mNetwork;
+    const V2MatchSetup& mSetup;
+    bool mOver = false;
     std::vector<std::uint8_t> mRequestIdKey;
     bool mInterstitialRequested = false;
 };

@@ -10,7 +10,11 @@
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
 #include "match/v2_game_rules_factory.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/agent_difficulty_type.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_results.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_mode.h"
 #include "match/v2_match_network.h"
@@ -93,54 +97,95 @@ V2MatchKind V2MatchSetup::KindOf(MatchType type) {
     }
 }
 
-void V2MatchSetup::ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind) { gm.SetKind(kind); }
+void V2MatchSetup::ApplyGameType(V2MatchView& match, GameType gameType) {
+    match.TheGameType = gameType;
+    match.PocketlessGameType = gameType == GameType::Carom || gameType == GameType::ThreeCushion;
+}
+
+void V2MatchSetup::Restart() { mStarted = false; }
+
+V2IKorvelAgent* V2MatchSetup::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
+
+void V2MatchSetup::InitAgent() {
+    if (!V2MatchView::AgentBuilder || !mParts.GamePlayerManager) {
+        Logger::LogError("InitAgent: no computer opponent available");
+        return;
+    }
+    const WebApiConnection* web = mParts.WebConnection.Get();
+    const AgentDifficultyType difficulty =
+        web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
+    mAgent = Ref<KorvelBehaviour>(V2MatchView::AgentBuilder(mView.TheGameType, difficulty, *mHost.gameObject(),
+                                                            mParts.GamePlayerManager->OtherPlayer().get(),
+                                                            web && web->IsAIOpponentFromDatabase));
+}
+
+GameObject* V2MatchSetup::ActiveAIColliders() {
+    if (GameObject* made = mActiveAIColliderRoot.Get()) return made;
+    GameObject* table = mParts.TableInstantiator ? mParts.TableInstantiator->SelectedTable() : nullptr;
+    if (!mActiveAIColliderPrefab || !mActiveAIColliderPrefab->Build || !table) return nullptr;
+    GameObject* root = GameObject::Instantiate(*mActiveAIColliderPrefab);
+    if (!root) return nullptr;
+    root->GetTransform()->SetParent(table->GetTransform(), true);
+    mActiveAIColliderRoot = Ref<GameObject>(root);
+    return root;
+}
+
+void V2MatchSetup::SelectAIColliders(GameType gameType) {
+    const V2MatchParts::ColliderTemplates& colliders = mParts.Colliders;
+    switch (gameType) {
+    case GameType::ThreeCushion: mActiveAIColliderPrefab = &colliders.ThreeCushion; break;
+    case GameType::Carom: mActiveAIColliderPrefab = &colliders.Carom; break;
+    case GameType::Snooker: mActiveAIColliderPrefab = &colliders.Snooker; break;
+    default: mActiveAIColliderPrefab = &colliders.EightBall; break;
+    }
+}
 
 void V2MatchSetup::InitRoom(const std::string& roomName) {
     Localization::OnLocalizeChanged().Clear();
-    if (IngameUIBase* ui = mGm.UI())
+    if (IngameUIBase* ui = mView.UI())
         ui->SetInfoMessageNoWait(Localization::Localize("ID_LoadingWait"), "...", 0.0f, true);
-    mGm.RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
+    mHost.RegisterInvokable("CheckRoomIsLoaded", [this] { CheckRoomIsLoaded(); });
     // The room-load routine: ask every 0.1 s whether the room can be loaded, then load it additively.
-    mGm.InvokeRepeating("EnsureLoadRoomLevelRoutine", 0.0f, 0.1f, [this, roomName] {
+    mHost.InvokeRepeating("EnsureLoadRoomLevelRoutine", 0.0f, 0.1f, [this, roomName] {
         if (!SceneManager::CanLoadScene(roomName)) return;
         mRoomLoad = SceneManager::LoadSceneAsync(roomName, LoadSceneMode::Additive);
-        mGm.CancelInvoke("EnsureLoadRoomLevelRoutine");
+        mHost.CancelInvoke("EnsureLoadRoomLevelRoutine");
     });
     CheckRoomIsLoaded();
-    mGm.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
-    if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module1)
-        mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
-    else if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module2)
-        mGm.SendPlayerState(QuendraService::PlayerState::LoadingRoom);
+    mHost.InvokeRepeating("CheckRoomIsLoaded", 0.1f, 0.1f);
+    if (mParts.TutorialStepModule == QuendraService::TutorialState::Module1)
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::LoadingRoomAI);
+    else if (mParts.TutorialStepModule == QuendraService::TutorialState::Module2)
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::LoadingRoom);
 }
 
 void V2MatchSetup::CheckRoomIsLoaded() {
     if (!mRoomLoad || !mRoomLoad->IsDone()) {
         // Every poll starts its own cooldown, so the menu becomes usable 30 s after loading began.
-        mGm.Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
-                   [this] { SetMenuButtonInteraction(true); });
+        mHost.Invoke("MenuButtonPop", static_cast<float>(QuendraNetwork::GameConstants::MenuButtonPopTime),
+                     [this] { SetMenuButtonInteraction(true); });
         return;
     }
-    if (WebApiConnection* web = mGm.WebConnection.Get()) {
+    if (WebApiConnection* web = mParts.WebConnection.Get()) {
         QuendraCustomAnalytics::SendCustomAnalyticsEvent(web, std::string(EnumName(web->CurrentLoginProvider)),
                                                          "LoadingRoom", "Room is loaded");
         web->SendRoomLoadTime(std::chrono::duration<double>(Time::UtcNow().time_since_epoch()).count());
     }
-    mGm.CancelInvoke("CheckRoomIsLoaded");
-    const auto match = mGm.CurrentMatchData();
-    IngameUIBase* ui = mGm.UI();
+    mHost.CancelInvoke("CheckRoomIsLoaded");
+    const auto match = mView.CurrentMatchData();
+    IngameUIBase* ui = mView.UI();
     if (ui && !(match && match->MatchType == MatchType::Tutorial)) ui->SetInfoMessageNoWait("", "", 0.0f, false);
     if (match) InitTable(match->GameType);
     InitClient();
-    mGm.StartCoroutine(ApplySettings());
+    mHost.StartCoroutine(ApplySettings());
     if (ui) ui->OpponentClientLoaded();
-    if (!mGm.Is(V2MatchKind::Tutorial)) SetMenuButtonInteraction(true);
+    if (!mView.Is(V2MatchKind::Tutorial)) SetMenuButtonInteraction(true);
 }
 
 Routine V2MatchSetup::ApplySettings() {
     co_await Wait::EndOfFrame();
     co_await Wait::EndOfFrame();
-    SettingsManager* settings = mGm.Settings();
+    SettingsManager* settings = mView.Settings();
     if (!settings) co_return;
     settings->ApplyIngameSfxMute(!settings->IsSfxActive());
     settings->ApplyIngameSpecialEffectSoundMute(!settings->IsSpecialSoundActive());
@@ -148,20 +193,20 @@ Routine V2MatchSetup::ApplySettings() {
 }
 
 void V2MatchSetup::SetMenuButtonInteraction(bool interactive) {
-    if (IngameUIBase* ui = mGm.UI()) ui->SetMenuButtonInteraction(interactive);
+    if (IngameUIBase* ui = mView.UI()) ui->SetMenuButtonInteraction(interactive);
 }
 
 void V2MatchSetup::InitClient() {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!match) {
         Logger::LogError("InitClient: no match data");
         return;
     }
-    mGm.SetGameType(match->GameType);
-    mGm.SelectAIColliders(match->GameType);
-    mGm.TheMatchType = match->MatchType;
+    ApplyGameType(mView, match->GameType);
+    SelectAIColliders(match->GameType);
+    mMatchType = match->MatchType;
     const V2MatchKind kind = KindOf(match->MatchType);
-    ApplyKind(mGm, kind);
+    mKind = kind;
     bool menuButton = true;
     switch (kind) {
     case V2MatchKind::Practice:
@@ -172,68 +217,68 @@ void V2MatchSetup::InitClient() {
         break;
     case V2MatchKind::VersusAI:
         // The first module's match lets the computer break.
-        StartLocal(match->MatchType, mGm.IsFirstTutorialModuleMatch() ? 1 : 0);
-        mGm.WriteUnresolvedVersusAIMatchToPrefs();
+        StartLocal(match->MatchType, mParts.IsFirstTutorialModuleMatch() ? 1 : 0);
+        mResults.WriteUnresolvedVersusAIMatchToPrefs();
         break;
     case V2MatchKind::Hotseat: StartLocal(match->MatchType, Random::Shared().Range(0, 2)); break;
     case V2MatchKind::Online:
         menuButton = false;
         // Connected and waiting for the opponent: the cameras tour the room.
         if (mNetwork.ConnectGameServer())
-            if (V2CameraManager* cameras = mGm.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
+            if (V2CameraManager* cameras = mParts.GameCameraManager.Get())
+                cameras->SwitchState(V2CamManagerState::Wander);
         break;
     }
     if (menuButton) SetMenuButtonInteraction(true);
-    if (WebApiConnection* web = mGm.WebConnection.Get())
+    if (WebApiConnection* web = mParts.WebConnection.Get())
         web->LobbyInitState =
-            mGm.Is(V2MatchKind::Tutorial) ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
+            mView.Is(V2MatchKind::Tutorial) ? NewLobbyInitState::FromTutorial : NewLobbyInitState::Normal;
 }
 
 void V2MatchSetup::StartLocal(MatchType matchType, int turnIndex) {
     QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex),
-                                               mGm.TheGameType, matchType, "Not connected", -1);
+                                               mView.TheGameType, matchType, "Not connected", -1);
     StartGame(settings);
 }
 
 void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) {
-    if (mGm.IsSinglePlayer()) {
+    if (mView.IsSinglePlayer()) {
         InitSingleplayerPlayers(settings.PlayerClientType);
     } else {
         InitMultiplayerPlayers(settings.PlayerClientType, settings.TurnIndex);
     }
-    if (!mGm.GamePlayerManager) {
+    if (!mParts.GamePlayerManager) {
         // A start without a valid seat leaves the match unplayable rather than half set up.
         Logger::LogError("StartGame: no players; the match does not start");
         return;
     }
-    if (!mGm.IsSinglePlayer())
+    if (!mView.IsSinglePlayer())
         // The player manager is shared and may outlive this component: reach it through a handle.
-        mGm.GamePlayerManager->OnTurnChanged.Add(
-            &mGm, [self = Ref<V2KorvelGameManager>(&mGm)](bool mine, bool hotseat) {
-                if (V2KorvelGameManager* gm = self.Get(); gm && gm->GameStateManager)
-                    gm->GameStateManager->NotifyTurnChanged(mine, hotseat);
-            });
-    if (IngameUIBase* ui = mGm.UI())
-        ui->InitGui(mGm.Is(V2MatchKind::Tutorial), mGm.Is(V2MatchKind::Practice), mGm.Is(V2MatchKind::SoloChallenge),
-                    mGm.Is(V2MatchKind::VersusAI), mGm.Is(V2MatchKind::Hotseat));
+        mParts.GamePlayerManager->OnTurnChanged.Add(&mView, [self = Ref<V2MatchView>(&mView)](bool mine, bool hotseat) {
+            if (V2MatchView* gm = self.Get(); gm && gm->States()) gm->States()->NotifyTurnChanged(mine, hotseat);
+        });
+    if (IngameUIBase* ui = mView.UI())
+        ui->InitGui(mView.Is(V2MatchKind::Tutorial), mView.Is(V2MatchKind::Practice),
+                    mView.Is(V2MatchKind::SoloChallenge), mView.Is(V2MatchKind::VersusAI),
+                    mView.Is(V2MatchKind::Hotseat));
     InitDynamicReferences();
-    if (!InitMatchAndGameType() || !mGm.GameStateManager->HasState(0)) {
-        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
+    if (!InitMatchAndGameType() || !mParts.GameStateManager->HasState(0)) {
+        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mView.TheGameType)));
         return;
     }
-    if (mGm.Is(V2MatchKind::VersusAI)) mGm.InitAgent();
+    if (mView.Is(V2MatchKind::VersusAI)) InitAgent();
     CrossPlatformInput::EnableInput();
-    mGm.GameStateManager->StartState(0);
-    mGm.GameStateManager->StartGlobalStates();
+    mParts.GameStateManager->StartState(0);
+    mParts.GameStateManager->StartGlobalStates();
     InformWebServerEnteredGame();
-    mGm.IsGameStarted = true;
-    mGm.SetMatchStartTime(Time::UtcNow());
-    const auto match = mGm.CurrentMatchData();
+    mStarted = true;
+    mMatchStartTime = Time::UtcNow();
+    const auto match = mView.CurrentMatchData();
     Logger::Log("MatchId: " + (match ? match->MatchId.ToString() : std::string()));
 }
 
 void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
-    const WebApiConnection* web = mGm.WebConnection.Get();
+    const WebApiConnection* web = mParts.WebConnection.Get();
     std::shared_ptr<QuendraService::UserData> profile;
     if (web && web->PlayerData) {
         if (clientType != ClientType::Player1) {
@@ -255,23 +300,23 @@ void V2MatchSetup::InitSingleplayerPlayers(ClientType clientType) {
         profile->UserItems->push_back(QuendraService::UserItemData(cue, std::nullopt, 1, true, std::nullopt));
     }
     auto player = std::make_shared<V2KorvelPlayer>(profile, ClientType::Player1, true, Controller::Player);
-    mGm.GamePlayerManager = std::make_shared<V2PlayerManager>(player, nullptr, ClientType::Player1, 0, false, false);
+    mParts.GamePlayerManager = std::make_shared<V2PlayerManager>(player, nullptr, ClientType::Player1, 0, false, false);
 }
 
 void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIndex) {
-    const auto match = mGm.CurrentMatchData();
+    const auto match = mView.CurrentMatchData();
     if (!match || !match->User) {
         Logger::LogError("InitMultiplayerPlayers: no match data");
         return;
     }
-    WebApiConnection* web = mGm.WebConnection.Get();
+    WebApiConnection* web = mParts.WebConnection.Get();
     const Controller opponentController =
-        mGm.Is(V2MatchKind::VersusAI)
+        mView.Is(V2MatchKind::VersusAI)
             ? (web && web->IsAIOpponentFromDatabase ? Controller::AIFromDatabase : Controller::AI)
             : Controller::Player;
     std::shared_ptr<QuendraService::UserData> opponent =
-        mGm.Is(V2MatchKind::VersusAI) ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
-    if (mGm.Is(V2MatchKind::Hotseat)) {
+        mView.Is(V2MatchKind::VersusAI) ? CheckedComputerProfile(match->Opponent, web) : match->Opponent;
+    if (mView.Is(V2MatchKind::Hotseat)) {
         auto copy = Json::Read<QuendraService::UserData>(Json::Write(*match->User));
         opponent = copy.Ok() ? std::make_shared<QuendraService::UserData>(copy.Value())
                              : std::make_shared<QuendraService::UserData>(*match->User);
@@ -292,47 +337,47 @@ void V2MatchSetup::InitMultiplayerPlayers(ClientType clientType, int startTurnIn
         Logger::LogError("Start turn index out of range: " + std::to_string(startTurnIndex));
         return;
     }
-    mGm.GamePlayerManager =
-        std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true, mGm.Is(V2MatchKind::Hotseat));
+    mParts.GamePlayerManager = std::make_shared<V2PlayerManager>(seat1, seat2, clientType, startTurnIndex, true,
+                                                                 mView.Is(V2MatchKind::Hotseat));
 }
 
 bool V2MatchSetup::InitMatchAndGameType() {
-    V2StateManager& states = *mGm.GameStateManager;
-    if (mGm.IsSinglePlayer()) {
+    V2StateManager& states = *mParts.GameStateManager;
+    if (mView.IsSinglePlayer()) {
         // Their own states come with the practice, challenge and tutorial modes.
         mNetwork.SetSyncApproved(true);
-        if (mGm.Is(V2MatchKind::Practice)) {
-            states.AddState(std::make_shared<V2PracticeStartState>(&mGm));
-            states.AddState(std::make_shared<V2PracticePlayState>(&mGm));
-            states.AddState(std::make_shared<V2PracticeRepositionState>(&mGm));
-            states.AddGlobalState(std::make_shared<V2PracticeGuiUpdateState>(&mGm));
+        if (mView.Is(V2MatchKind::Practice)) {
+            states.AddState(std::make_shared<V2PracticeStartState>(&mView));
+            states.AddState(std::make_shared<V2PracticePlayState>(&mView));
+            states.AddState(std::make_shared<V2PracticeRepositionState>(&mView));
+            states.AddGlobalState(std::make_shared<V2PracticeGuiUpdateState>(&mView));
         }
         return true;
     }
     // The rules first: the states look them up when made.
-    switch (mGm.TheGameType) {
+    switch (mView.TheGameType) {
     case GameType::EightBall:
-        mGm.GameRules = std::make_shared<V2EightBallRules>(&mGm);
-        states.AddState(std::make_shared<V2EightballStartState>(&mGm));
-        states.AddState(std::make_shared<V2EightballBreakRepositionState>(&mGm));
-        states.AddState(std::make_shared<V2EightballBreakState>(&mGm));
-        states.AddState(std::make_shared<V2EightballGameplayState>(&mGm));
-        states.AddState(std::make_shared<V2EightballFaulRepositionState>(&mGm));
-        states.AddState(std::make_shared<V2EightballGameoverState>(&mGm));
-        states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mGm));
+        mParts.GameRules = std::make_shared<V2EightBallRules>(&mView);
+        states.AddState(std::make_shared<V2EightballStartState>(&mView));
+        states.AddState(std::make_shared<V2EightballBreakRepositionState>(&mView));
+        states.AddState(std::make_shared<V2EightballBreakState>(&mView));
+        states.AddState(std::make_shared<V2EightballGameplayState>(&mView));
+        states.AddState(std::make_shared<V2EightballFaulRepositionState>(&mView));
+        states.AddState(std::make_shared<V2EightballGameoverState>(&mView));
+        states.AddGlobalState(std::make_shared<V2EightballGuiUpdateState>(&mView));
         return true;
     default:
-        if (V2GameRulesFactory::Build(mGm)) return true;
-        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mGm.TheGameType)));
+        if (V2GameRulesFactory::Build(mView, mParts)) return true;
+        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mView.TheGameType)));
         return false;
     }
 }
 
 void V2MatchSetup::InformWebServerEnteredGame() {
-    if (mGm.IsSinglePlayer()) return;
-    if (mGm.TutorialStepModule() == QuendraService::TutorialState::Module2)
-        mGm.SendPlayerState(QuendraService::PlayerState::Ingame);
-    if (WebApiConnection* web = mGm.WebConnection.Get()) {
+    if (mView.IsSinglePlayer()) return;
+    if (mParts.TutorialStepModule == QuendraService::TutorialState::Module2)
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::Ingame);
+    if (WebApiConnection* web = mParts.WebConnection.Get()) {
         if (web->PlayerData) web->PlayerData->PlayerOnlineState = QuendraService::PlayerOnlineState::Busy;
         web->PingServer();
     }
@@ -377,16 +422,16 @@ V2CueBall* CueBallNamed(const std::vector<Ref<GameObject>>& balls, const char* n
 } // namespace
 
 void V2MatchSetup::InitTable(GameType gameType) {
-    if (V2Instantiator* instantiator = mGm.TableInstantiator.Get()) instantiator->InstantiateTable(gameType);
+    if (V2Instantiator* instantiator = mParts.TableInstantiator.Get()) instantiator->InstantiateTable(gameType);
     else Logger::LogError("InitTable: the scene has no table instantiator");
 }
 
 void V2MatchSetup::DestroyCurrentTable() {
-    if (V2Instantiator* instantiator = mGm.TableInstantiator.Get()) instantiator->DestroyCurrentTable();
+    if (V2Instantiator* instantiator = mParts.TableInstantiator.Get()) instantiator->DestroyCurrentTable();
 }
 
 void V2MatchSetup::ResetTable() {
-    for (const auto& b : mGm.Balls())
+    for (const auto& b : mView.Balls())
         if (b)
             if (V2Ball* ball = b->GetComponent<V2Ball>()) ball->Restart();
 }
@@ -394,9 +439,9 @@ void V2MatchSetup::ResetTable() {
 V2MatchMode* V2MatchSetup::MatchMode() const { return mMatchMode.Get(); }
 
 void V2MatchSetup::WireTable(V2TableRoot& table) {
-    for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mGm, table);
-    V2CameraManager* cameras = mGm.GameCameraManager.Get();
-    if (auto* lod = table.GetComponent<V2TableLODController>()) lod->InitReferences(mGm.Settings(), cameras);
+    for (V2MatchMode* mode : table.GetComponents<V2MatchMode>()) mode->WireTable(mView, table);
+    V2CameraManager* cameras = mParts.GameCameraManager.Get();
+    if (auto* lod = table.GetComponent<V2TableLODController>()) lod->InitReferences(mView.Settings(), cameras);
     if (!cameras) return;
     // A table with its own camera rig registers all its cameras; a bare one only its top camera.
     if (auto* controller = table.GetComponent<V2TableCamController>()) {
@@ -406,55 +451,55 @@ void V2MatchSetup::WireTable(V2TableRoot& table) {
 }
 
 void V2MatchSetup::InitDynamicReferences() {
-    mGm.WhiteBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallWhite"));
-    const V2Instantiator* instantiator = mGm.TableInstantiator.Get();
+    mParts.WhiteBall = Ref<V2CueBall>(CueBallNamed(mView.Balls(), "BallWhite"));
+    const V2Instantiator* instantiator = mParts.TableInstantiator.Get();
     GameObject* table = instantiator ? instantiator->SelectedTable() : nullptr;
-    mGm.EightballRep =
+    mParts.EightballRep =
         Ref<V2EightballReposition>(table ? table->GetComponentInChildren<V2EightballReposition>(true) : nullptr);
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) {
-        rep->InitReferences(&mGm);
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) {
+        rep->InitReferences(&mView);
         // The single-player kinds place the cue ball with their own controls.
-        rep->SetEnabled(!mGm.IsSinglePlayer());
+        rep->SetEnabled(!mView.IsSinglePlayer());
     }
     mMatchMode = nullptr;
     // Every mode of the table hears the kind; the one of this kind becomes the match's mode.
     for (V2MatchMode* mode : table ? table->GetComponentsInChildren<V2MatchMode>(true) : std::vector<V2MatchMode*>{}) {
-        const bool active = mode->IsModeOf(mGm);
+        const bool active = mode->IsModeOf(mView);
         if (active) mMatchMode = Ref<V2MatchMode>(mode);
-        mode->JoinMatch(mGm, active);
+        mode->JoinMatch(mView, active);
     }
-    V2CameraManager* cameras = mGm.GameCameraManager.Get();
-    V2Cue* cue = mGm.Cue.Get();
+    V2CameraManager* cameras = mParts.GameCameraManager.Get();
+    V2Cue* cue = mParts.Cue.Get();
     if (cue) cue->Init();
     if (TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr) focus->Initialize();
     auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
-    if (!mGm.PocketlessGameType) {
-        if (cue) cue->SetCueBallTarget(mGm.WhiteBall.Get());
-        if (cameras) cameras->SetCueCameraTarget(ballTransform(mGm.WhiteBall));
+    if (!mView.PocketlessGameType) {
+        if (cue) cue->SetCueBallTarget(mParts.WhiteBall.Get());
+        if (cameras) cameras->SetCueCameraTarget(ballTransform(mParts.WhiteBall));
         return;
     }
-    if (!mGm.GamePlayerManager) return;
-    mGm.YellowBall = Ref<V2CueBall>(CueBallNamed(mGm.Balls(), "BallYellow"));
-    const auto me = mGm.GamePlayerManager->ThisPlayer();
-    const auto other = mGm.GamePlayerManager->OtherPlayer();
+    if (!mParts.GamePlayerManager) return;
+    mParts.YellowBall = Ref<V2CueBall>(CueBallNamed(mView.Balls(), "BallYellow"));
+    const auto me = mParts.GamePlayerManager->ThisPlayer();
+    const auto other = mParts.GamePlayerManager->OtherPlayer();
     // Whoever is on turn at the start plays white (in hot-seat both seats are this device's).
-    const bool mine = mGm.GamePlayerManager->CurrentPlayer() == me;
-    me->PlayerCueBall = mine ? mGm.WhiteBall : mGm.YellowBall;
+    const bool mine = mParts.GamePlayerManager->CurrentPlayer() == me;
+    me->PlayerCueBall = mine ? mParts.WhiteBall : mParts.YellowBall;
     me->CaromBall = mine ? CaromBallType::White : CaromBallType::Yellow;
     if (other) {
-        other->PlayerCueBall = mine ? mGm.YellowBall : mGm.WhiteBall;
+        other->PlayerCueBall = mine ? mParts.YellowBall : mParts.WhiteBall;
         other->CaromBall = mine ? CaromBallType::Yellow : CaromBallType::White;
     }
-    if (cue && mGm.GamePlayerManager->IsItMyTurn()) cue->SetCueBallTarget(mGm.WhiteBall.Get());
+    if (cue && mParts.GamePlayerManager->IsItMyTurn()) cue->SetCueBallTarget(mParts.WhiteBall.Get());
     if (!cameras) return;
     // The cue camera circles the ball of whoever plays now; the side camera watches the other one.
-    const bool ownTurn = mGm.GamePlayerManager->IsItMyTurn();
-    const bool hotseatTurn = mGm.GamePlayerManager->IsItHotseatsTurn();
-    cameras->SetCueCameraTarget(ballTransform(ownTurn ? mGm.WhiteBall : mGm.YellowBall));
+    const bool ownTurn = mParts.GamePlayerManager->IsItMyTurn();
+    const bool hotseatTurn = mParts.GamePlayerManager->IsItHotseatsTurn();
+    cameras->SetCueCameraTarget(ballTransform(ownTurn ? mParts.WhiteBall : mParts.YellowBall));
     if (ownTurn) {
-        if (other) cameras->SetSideCameraTarget(ballTransform(mGm.YellowBall));
+        if (other) cameras->SetSideCameraTarget(ballTransform(mParts.YellowBall));
     } else {
-        cameras->SetSideCameraTarget(ballTransform(hotseatTurn ? mGm.YellowBall : mGm.WhiteBall));
+        cameras->SetSideCameraTarget(ballTransform(hotseatTurn ? mParts.YellowBall : mParts.WhiteBall));
     }
 }
 
@@ -474,6 +519,18 @@ void V2MatchSetup::SetBillboardTextures(const std::shared_ptr<Texture>& texture)
     }
     for (Renderer* r : renderers)
         if (const auto material = r->GetMaterial()) material->SetMainTexture(texture);
+}
+
+void V2MatchSetup::OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture) {
+    if (!texture) {
+        Logger::Log(
+            "KorvelGameManager.OnBillboardTextureDownloaded: texture is null. texture should NOT be null even if path "
+            "was "
+            "invalid. Something went horribly wrong in webapiconnection.");
+        return;
+    }
+    texture->WrapMode = TextureWrapMode::Clamp;
+    SetBillboardTextures(texture);
 }
 
 } // namespace Quendra

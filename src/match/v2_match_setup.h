@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 #include "platform/engine/ref.h"
@@ -17,20 +19,49 @@ namespace Quendra {
 
 class AsyncOperation;
 class Texture;
-class V2KorvelGameManager;
+class GameObject;
+class KorvelBehaviour;
+class V2IKorvelAgent;
+class V2MatchResults;
+class V2MatchView;
+struct ObjectTemplate;
 class V2MatchMode;
 class V2MatchNetwork;
+struct V2MatchParts;
 class V2TableRoot;
 
 // The match set-up: the room, the table, the players, the rules and the states of the match kind and
-// game type, and the table references the match works with. Owned by V2KorvelGameManager. Main thread.
+// game type, and the table references the match works with. Owned by the match orchestrator. Main thread.
 class V2MatchSetup {
 public:
-    V2MatchSetup(V2KorvelGameManager& gm, V2MatchNetwork& network) : mGm(gm), mNetwork(network) {}
+    // The network connects an online match; the results keep the unresolved match against a stored
+    // opponent. Routines run on the host.
+    V2MatchSetup(V2MatchView& view, V2MatchParts& parts, KorvelBehaviour& host, V2MatchNetwork& network,
+                 V2MatchResults& results)
+        : mView(view), mParts(parts), mHost(host), mNetwork(network), mResults(results) {}
 
     static V2MatchKind KindOf(QuendraService::MatchType type);
-    // Sets the manager's kind (stored once, as the kind).
-    static void ApplyKind(V2KorvelGameManager& gm, V2MatchKind kind);
+    // Sets the game type and the two table flags derived from it.
+    static void ApplyGameType(V2MatchView& match, QuendraService::GameType gameType);
+
+    // The match's kind and service match type (set once per match by InitClient, again by a restart into
+    // another kind), whether it started and when. A new start of the component clears "started".
+    V2MatchKind Kind() const { return mKind; }
+    void SetKind(V2MatchKind kind) { mKind = kind; }
+    QuendraService::MatchType TypeOfMatch() const { return mMatchType; }
+    void SetMatchType(QuendraService::MatchType type) { mMatchType = type; }
+    bool IsStarted() const { return mStarted; }
+    void SetStarted(bool started) { mStarted = started; }
+    std::optional<std::chrono::system_clock::time_point> MatchStartTime() const { return mMatchStartTime; }
+    void Restart();
+
+    // The computer opponent of a versus-computer match (built for the other player), none otherwise.
+    V2IKorvelAgent* Agent() const;
+    void InitAgent();
+    // The game type's target colliders become this match's; they are made on the table on first use and
+    // shared by the auto aim and the computer (null when the table has none).
+    void SelectAIColliders(QuendraService::GameType gameType);
+    GameObject* ActiveAIColliders();
 
     void InitRoom(const std::string& roomName);
     void CheckRoomIsLoaded();
@@ -42,7 +73,9 @@ public:
     void InitDynamicReferences();
     // A table was created: its practice components and top camera join the match.
     void WireTable(V2TableRoot& table);
+    // The tournament room's billboards show the texture (every renderer under "Tournament_Room/Billboards").
     void SetBillboardTextures(const std::shared_ptr<Texture>& texture);
+    void OnBillboardTextureDownloaded(const std::shared_ptr<Texture>& texture);
     // The table's mode component of this match's kind (practice, challenge, tutorial), or null.
     V2MatchMode* MatchMode() const;
     static std::string GetAndroidRoomName(int sceneLevel);
@@ -61,8 +94,18 @@ private:
     // Two frames after the room loaded: the stored sound switches and video level reach the match.
     Routine ApplySettings();
 
-    V2KorvelGameManager& mGm;
+    V2MatchView& mView;
+    V2MatchParts& mParts;
+    KorvelBehaviour& mHost;
     V2MatchNetwork& mNetwork;
+    V2MatchResults& mResults;
+    V2MatchKind mKind = V2MatchKind::Online;
+    QuendraService::MatchType mMatchType = QuendraService::MatchType::Normal;
+    bool mStarted = false;
+    std::optional<std::chrono::system_clock::time_point> mMatchStartTime;
+    Ref<KorvelBehaviour> mAgent;
+    const ObjectTemplate* mActiveAIColliderPrefab = nullptr;
+    Ref<GameObject> mActiveAIColliderRoot;
     Ref<V2MatchMode> mMatchMode;
     std::shared_ptr<AsyncOperation> mRoomLoad;
 };

@@ -12,7 +12,9 @@
 #include "match/v2_game_rules_factory.h"
 #include "match/v2_snooker_reposition.h"
 #include "match/v2_i_game_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_commands.h"
+#include "match/v2_match_parts.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_mode.h"
 #include "match/v2_match_network.h"
@@ -41,9 +43,9 @@ using QuendraNetwork::CaromBallType;
 namespace {
 // Rules judge only the kinds without a judge of their own.
 template <class F>
-void ToRules(V2KorvelGameManager& gm, F&& call) {
-    if (gm.IsSinglePlayer() || !gm.GameRules) return;
-    call(*gm.GameRules);
+void ToRules(V2MatchView& gm, F&& call) {
+    if (gm.IsSinglePlayer() || !gm.Rules()) return;
+    call(*gm.Rules());
 }
 } // namespace
 
@@ -55,120 +57,121 @@ void V2ShotFlow::Restart() {
 // --- Ball reports ---
 
 void V2ShotFlow::InformBallPocketed(GameObject* ball) {
-    if (mGm.IsPoolGame())
-        if (IngameUIBase* ui = mGm.UI()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
-    ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
-    mGm.BallPocketed.Invoke(ball);
-    if (mGm.Is(V2MatchKind::Practice) && ball)
+    if (mView.IsPoolGame())
+        if (IngameUIBase* ui = mView.UI()) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    ToRules(mView, [ball](V2IGameRules& r) { r.OnBallPocketed(ball); });
+    mView.BallPocketed.Invoke(ball);
+    if (mView.Is(V2MatchKind::Practice) && ball)
         if (V2MatchMode* mode = mSetup.MatchMode()) mode->OnBallPocketed(ball->Name());
 }
 
 void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
-    IngameUIBase* ui = mGm.UI();
-    if (mGm.IsPoolGame() && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
-    if (mGm.Is(V2MatchKind::Practice) && mGm.PocketlessGameType && ui) ui->PracticeReplayShot();
-    ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
-    mGm.BallJumpOffTable.Invoke(ball);
+    IngameUIBase* ui = mView.UI();
+    if (mView.IsPoolGame() && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
+    if (mView.Is(V2MatchKind::Practice) && mView.PocketlessGameType && ui) ui->PracticeReplayShot();
+    ToRules(mView, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
+    mView.BallJumpOffTable.Invoke(ball);
 }
 
 // A camera chasing the cue ball has nothing left to chase.
 void V2ShotFlow::SelectTopCameraIfTracking() {
-    if (V2CameraManager* cameras = mGm.GameCameraManager.Get(); cameras && cameras->IsTrackingCam())
+    if (V2CameraManager* cameras = mParts.GameCameraManager.Get(); cameras && cameras->IsTrackingCam())
         cameras->SelectCamera(V2CameraType::TopCam);
 }
 
 void V2ShotFlow::CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised) {
-    if (mGm.Is(V2MatchKind::Practice))
-        if (IngameUIBase* ui = mGm.UI()) ui->PracticeReplayShot();
-    ToRules(mGm, [report](V2IGameRules& r) { (r.*report)(); });
+    if (mView.Is(V2MatchKind::Practice))
+        if (IngameUIBase* ui = mView.UI()) ui->PracticeReplayShot();
+    ToRules(mView, [report](V2IGameRules& r) { (r.*report)(); });
     SelectTopCameraIfTracking();
     raised.Invoke();
 }
 
-void V2ShotFlow::InformCueBallPocketed() { CueBallLeftPlay(&V2IGameRules::OnCueBallPocketed, mGm.CueBallPocketed); }
+void V2ShotFlow::InformCueBallPocketed() { CueBallLeftPlay(&V2IGameRules::OnCueBallPocketed, mView.CueBallPocketed); }
 
 void V2ShotFlow::InformCueBallJumpOffTable() {
-    CueBallLeftPlay(&V2IGameRules::OnCueBallJumpOffTable, mGm.CueBallJumpOffTable);
+    CueBallLeftPlay(&V2IGameRules::OnCueBallJumpOffTable, mView.CueBallJumpOffTable);
 }
 
 void V2ShotFlow::InformCueBallHit(GameObject* other, GameObject* cueBall) {
-    ToRules(mGm, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });
-    mGm.CueBallHitBall.Invoke(other, cueBall);
+    ToRules(mView, [&](V2IGameRules& r) { r.OnCueBallHit(other, cueBall); });
+    mView.CueBallHitBall.Invoke(other, cueBall);
 }
 
 void V2ShotFlow::InformCueBallHitRails() {
-    ToRules(mGm, [](V2IGameRules& r) { r.OnCueBallHitRails(); });
+    ToRules(mView, [](V2IGameRules& r) { r.OnCueBallHitRails(); });
 }
 
 void V2ShotFlow::InformBallHitRails(GameObject* ball) {
-    ToRules(mGm, [ball](V2IGameRules& r) { r.OnBallHitRails(ball); });
-    mGm.BallHitRails.Invoke(ball);
+    ToRules(mView, [ball](V2IGameRules& r) { r.OnBallHitRails(ball); });
+    mView.BallHitRails.Invoke(ball);
 }
 
 // --- Shots ---
 
 void V2ShotFlow::HitCueBall(const QuendraNetwork::HitBallData& shot) {
-    IngameUIBase* ui = mGm.UI();
-    V2MatchMode* mode = mGm.IsSinglePlayer() ? mSetup.MatchMode() : nullptr;
+    IngameUIBase* ui = mView.UI();
+    V2MatchMode* mode = mView.IsSinglePlayer() ? mSetup.MatchMode() : nullptr;
     if (mode && !mode->AcceptsShot()) return;
     if (mode) mode->SaveLastPositions();
-    if (mGm.IsSinglePlayer() && ui) ui->SaveLastSpin();
+    if (mView.IsSinglePlayer() && ui) ui->SaveLastSpin();
     if (ui) ui->SetEnableSnookerSkip(false);
     ApplyHitCueBall(shot);
     mNetwork.SendHitBall(shot);
     InformWebServerPlayerHitBall();
-    if (mGm.RechargeManager) mGm.RechargeManager->SpendItemCharges();
+    if (mParts.RechargeManager) mParts.RechargeManager->SpendItemCharges();
 }
 
 void V2ShotFlow::ApplyHitCueBall(const QuendraNetwork::HitBallData& shot) {
     ++mShotsApplied;
     if (V2CueBall* cue = TurnCueBall()) cue->Hit(shot);
-    if ((mGm.Is(V2MatchKind::Practice) || mGm.Is(V2MatchKind::SoloChallenge)) && mGm.UI())
-        mGm.UI()->SetPracticeRepositionInteraction(false);
+    if ((mView.Is(V2MatchKind::Practice) || mView.Is(V2MatchKind::SoloChallenge)) && mView.UI())
+        mView.UI()->SetPracticeRepositionInteraction(false);
     OnShotApplied();
     // The cue's listeners (hit effects, challenge and tutorial counters) hear of the strike last.
-    if (V2Cue* stick = mGm.Cue.Get()) stick->OnCueBallHit();
+    if (V2Cue* stick = mParts.Cue.Get()) stick->OnCueBallHit();
 }
 
 void V2ShotFlow::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {
-    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    const V2PlayerManager* players = mParts.GamePlayerManager.get();
     if (players && (players->IsItMyTurn() || players->IsItHotseatsTurn())) return;
-    if (V2Cue* cue = mGm.Cue.Get()) cue->ApplyCueSync(pose);
+    if (V2Cue* cue = mParts.Cue.Get()) cue->ApplyCueSync(pose);
 }
 
 void V2ShotFlow::OnShotApplied() {
-    mGm.AreBallsResting = false;
-    mGm.GameStateManager->TurnSync.Request();
-    if (IngameUIBase* ui = mGm.UI()) {
+    mView.AreBallsResting = false;
+    mParts.GameStateManager->TurnSync.Request();
+    if (IngameUIBase* ui = mView.UI()) {
         ui->StopTimer();
         ui->ResetPowerBar(true);
         ui->UpdateItemStats();
     }
-    mGm.DisableCue();
+    mView.Commands().DisableCue();
 }
 
 void V2ShotFlow::InformWebServerPlayerHitBall() {
-    if (!mFirstHitReported && mGm.Is(V2MatchKind::Tutorial))
-        mGm.SendPlayerState(QuendraService::PlayerState::TutorialBallHit);
+    if (!mFirstHitReported && mView.Is(V2MatchKind::Tutorial))
+        mView.Commands().SendPlayerState(QuendraService::PlayerState::TutorialBallHit);
     mFirstHitReported = true;
 }
 
 bool V2ShotFlow::IsAvailableToPlay() const {
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
-    if (!onTable(mGm.WhiteBall) || (mGm.PocketlessGameType && !onTable(mGm.YellowBall))) return false;
-    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    if (!onTable(mParts.WhiteBall) || (mView.PocketlessGameType && !onTable(mParts.YellowBall))) return false;
+    const V2PlayerManager* players = mParts.GamePlayerManager.get();
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     // Until the rules have named the turn's carom ball, a shot would strike nothing.
     if (!TurnCueBall()) return false;
-    return mNetwork.IsSyncApproved() && mGm.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
+    return mNetwork.IsSyncApproved() && mView.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() &&
+           turn;
 }
 
 V2CueBall* V2ShotFlow::TurnCueBall() const {
-    if (!mGm.PocketlessGameType || mGm.IsSinglePlayer()) return mGm.WhiteBall.Get();
-    const auto* rules = dynamic_cast<const V2CaromRules*>(mGm.GameRules.get());
+    if (!mView.PocketlessGameType || mView.IsSinglePlayer()) return mParts.WhiteBall.Get();
+    const auto* rules = dynamic_cast<const V2CaromRules*>(mParts.GameRules.get());
     switch (rules ? rules->CurrentCueBall() : CaromBallType::None) {
-    case CaromBallType::White: return mGm.WhiteBall.Get();
-    case CaromBallType::Yellow: return mGm.YellowBall.Get();
+    case CaromBallType::White: return mParts.WhiteBall.Get();
+    case CaromBallType::Yellow: return mParts.YellowBall.Get();
     default: return nullptr;
     }
 }
@@ -176,7 +179,7 @@ V2CueBall* V2ShotFlow::TurnCueBall() const {
 // --- Rest detection ---
 
 bool V2ShotFlow::CheckBallsResting() const {
-    for (const auto& b : mGm.Balls()) {
+    for (const auto& b : mView.Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
         if (body && !body->IsSleeping()) return false;
     }
@@ -186,7 +189,7 @@ bool V2ShotFlow::CheckBallsResting() const {
 bool V2ShotFlow::IsAnyBallBeingMoved() const {
     // Frozen for a move, a ball reads as asleep: a shot struck then would meet a ball not yet released, at
     // whatever step of the move each side stood.
-    for (const auto& b : mGm.Balls())
+    for (const auto& b : mView.Balls())
         if (const V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && ball->IsBeingMoved()) return true;
     return false;
 }
@@ -199,7 +202,7 @@ bool V2ShotFlow::IsBodyStill(const Rigidbody& body) {
 }
 
 bool V2ShotFlow::AreBallsStill() const {
-    for (const auto& b : mGm.Balls()) {
+    for (const auto& b : mView.Balls()) {
         const Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr;
         if (body && !IsBodyStill(*body)) return false;
     }
@@ -207,10 +210,10 @@ bool V2ShotFlow::AreBallsStill() const {
 }
 
 void V2ShotFlow::FixedUpdate() {
-    if (!mGm.IsGameStarted || mRestRoutineRunning) return;
-    if (mGm.AreBallsResting && (CheckBallsResting() || AreBallsStill())) return;
+    if (!mView.IsStarted() || mRestRoutineRunning) return;
+    if (mView.AreBallsResting && (CheckBallsResting() || AreBallsStill())) return;
     mRestRoutineRunning = true;
-    mGm.StartCoroutine(RestRoutine());
+    mHost.StartCoroutine(RestRoutine());
 }
 
 Routine V2ShotFlow::RestRoutine() {
@@ -227,22 +230,22 @@ Routine V2ShotFlow::RestRoutine() {
         stillSteps = AreBallsStill() ? stillSteps + 1 : 0;
         if (stillSteps < StillStepsToRest) continue;
         // Still but kept awake: the shot is over, and the bodies are put to sleep.
-        for (const auto& b : mGm.Balls())
+        for (const auto& b : mView.Balls())
             if (Rigidbody* body = b ? b->GetComponent<Rigidbody>() : nullptr; body && !body->IsSleeping())
                 body->Sleep();
         break;
     }
     mRestRoutineRunning = false;
-    mGm.AreBallsResting = true;
-    V2GameRulesFactory::BallsRested(mGm);
+    mView.AreBallsResting = true;
+    V2GameRulesFactory::BallsRested(mView);
 }
 
 // --- Turn snapshots ---
 
 QuendraNetwork::SyncTurnData V2ShotFlow::GetSyncTurnData() const {
     QuendraNetwork::SyncTurnData data;
-    if (mGm.GamePlayerManager) data.CurrentPlayerID = mGm.GamePlayerManager->CurrentPlayer()->PlayerId();
-    for (const auto& b : mGm.Balls()) {
+    if (mParts.GamePlayerManager) data.CurrentPlayerID = mParts.GamePlayerManager->CurrentPlayer()->PlayerId();
+    for (const auto& b : mView.Balls()) {
         if (!b) continue;
         const V2Ball* ball = b->GetComponent<V2Ball>();
         const Rigidbody* body = b->GetComponent<Rigidbody>();
@@ -254,17 +257,17 @@ QuendraNetwork::SyncTurnData V2ShotFlow::GetSyncTurnData() const {
 
 void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool setApproved) {
     // A snapshot longer than any table is refused whole, before any ball moves.
-    if (data.BallArray.size() > mGm.Balls().size()) {
+    if (data.BallArray.size() > mView.Balls().size()) {
         Logger::LogError("ApplySyncTurn: snapshot of " + std::to_string(data.BallArray.size()) +
-                         " balls on a table of " + std::to_string(mGm.Balls().size()) + "; dropped");
+                         " balls on a table of " + std::to_string(mView.Balls().size()) + "; dropped");
         return;
     }
     ++mSyncTurnsApplying;
-    mGm.StartCoroutine(ApplySyncTurnRoutine(data, setApproved));
+    mHost.StartCoroutine(ApplySyncTurnRoutine(data, setApproved));
 }
 
 Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved) {
-    while (!mGm.AreBallsResting) co_await Wait::Seconds(0.1f);
+    while (!mView.AreBallsResting) co_await Wait::Seconds(0.1f);
     for (const QuendraNetwork::TransformData& entry : data.BallArray) {
         V2Ball* ball = BallWithId(entry.ID);
         GameObject* object = ball ? ball->gameObject() : nullptr;
@@ -288,10 +291,10 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
             ball->MakeInactive(state);
         }
     }
-    mGm.AreBallsResting = false;
+    mView.AreBallsResting = false;
     // Live, once moved, the balls lie exactly where the snapshot has them, asleep as on the side that sent
     // it, and not where their own settling would leave them: both sides play the next shot from one table.
-    const bool live = mGm.IsLive();
+    const bool live = mView.IsLive();
     const int shots = mShotsApplied;
     if (live) co_await Wait::FixedSteps(kSyncSteps);
     for (const QuendraNetwork::TransformData& entry : data.BallArray) {
@@ -310,7 +313,7 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
 }
 
 V2Ball* V2ShotFlow::BallWithId(int id) const {
-    for (const auto& b : mGm.Balls())
+    for (const auto& b : mView.Balls())
         if (V2Ball* ball = b ? b->GetComponent<V2Ball>() : nullptr; ball && ball->ID == id) return ball;
     return nullptr;
 }
@@ -318,24 +321,24 @@ V2Ball* V2ShotFlow::BallWithId(int id) const {
 // --- Ball in hand ---
 
 bool V2ShotFlow::IsPoolRepositionActive() const {
-    const V2EightballReposition* rep = mGm.EightballRep.Get();
+    const V2EightballReposition* rep = mParts.EightballRep.Get();
     return rep && rep->IsActive();
 }
 
 void V2ShotFlow::StartPoolReposition(bool breakArea) {
-    if (V2CueBall* cue = mGm.WhiteBall.Get())
+    if (V2CueBall* cue = mParts.WhiteBall.Get())
         if (V2Ball* ball = cue->BallScript()) ball->MakeInactive(BallState::Out);
-    V2EightballReposition* rep = mGm.EightballRep.Get();
+    V2EightballReposition* rep = mParts.EightballRep.Get();
     auto start = [rep, breakArea] {
         if (!rep) return;
         breakArea ? rep->StartBreakReposition() : rep->StartFreeReposition();
     };
-    const V2PlayerManager* players = mGm.GamePlayerManager.get();
+    const V2PlayerManager* players = mParts.GamePlayerManager.get();
     const bool mine = players && players->IsItMyTurn();
-    if (mGm.Is(V2MatchKind::VersusAI) && mine) {
+    if (mView.Is(V2MatchKind::VersusAI) && mine) {
         start();
-        V2RuleStateSupport::BallInHandMessage(mGm);
-    } else if (mGm.Is(V2MatchKind::VersusAI)) {
+        V2RuleStateSupport::BallInHandMessage(mView);
+    } else if (mView.Is(V2MatchKind::VersusAI)) {
         // The computer's turn: the marker starts in the middle of the area for the agent to move.
         if (rep) {
             GameObject* area = (breakArea ? rep->SimulatedBreakRepositionArea : rep->SimulatedFreeRepositionArea).Get();
@@ -348,60 +351,79 @@ void V2ShotFlow::StartPoolReposition(bool breakArea) {
                 rep->RepositionBounds = r->WorldBounds();
         }
         ApplyStartReposition();
-        if (V2IKorvelAgent* agent = mGm.Agent()) agent->BeginRepositionTurn();
-    } else if (mGm.Is(V2MatchKind::Hotseat)) {
+        if (V2IKorvelAgent* agent = mView.Agent()) agent->BeginRepositionTurn();
+    } else if (mView.Is(V2MatchKind::Hotseat)) {
         start();
-        V2RuleStateSupport::BallInHandMessage(mGm);
+        V2RuleStateSupport::BallInHandMessage(mView);
     } else if (mine) {
         start();
         mNetwork.SendStartReposition();
-        V2RuleStateSupport::BallInHandMessage(mGm);
+        V2RuleStateSupport::BallInHandMessage(mView);
     }
-    mGm.RepositionStarted.Invoke();
+    mView.RepositionStarted.Invoke();
 }
 
 void V2ShotFlow::ApplyStartReposition() {
-    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StartRepositionSync();
-    if (!mGm.IsPoolGame()) return;
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StartRepositionSync();
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mView)) inD->StartRepositionSync();
+    if (!mView.IsPoolGame()) return;
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) rep->StartRepositionSync();
 }
 
 void V2ShotFlow::ApplyRepositionSync(Vector3 position) {
-    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->ApplyRepositionSync(position);
-    if (!mGm.IsPoolGame()) return;
-    if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->ApplyRepositionSync(position);
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mView)) inD->ApplyRepositionSync(position);
+    if (!mView.IsPoolGame()) return;
+    if (V2EightballReposition* rep = mParts.EightballRep.Get()) rep->ApplyRepositionSync(position);
 }
 
 void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> callback) {
-    if (V2CueBall* cue = mGm.WhiteBall.Get()) {
+    if (V2CueBall* cue = mParts.WhiteBall.Get()) {
         if (V2Ball* ball = cue->BallScript())
             ball->Sync(SyncData(position, Quaternion::Identity(), BallState::OnTable), std::move(callback));
     } else if (callback) {
         // No table: nothing to move, the placement counts as made.
         callback();
     }
-    mGm.AreBallsResting = false;
-    mGm.GameStateManager->TurnSync.Request();
-    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mGm)) inD->StopRepositionSync();
-    if (mGm.IsPoolGame())
-        if (V2EightballReposition* rep = mGm.EightballRep.Get()) rep->StopRepositionSync();
+    mView.AreBallsResting = false;
+    mParts.GameStateManager->TurnSync.Request();
+    if (V2SnookerReposition* inD = V2SnookerReposition::Of(mView)) inD->StopRepositionSync();
+    if (mView.IsPoolGame())
+        if (V2EightballReposition* rep = mParts.EightballRep.Get()) rep->StopRepositionSync();
 }
 
 void V2ShotFlow::EndReposition(Vector3 position, std::function<void()> callback) {
     ApplyEndReposition(position, std::move(callback));
-    if (mGm.Is(V2MatchKind::VersusAI) || mGm.Is(V2MatchKind::Hotseat)) return;
+    if (mView.Is(V2MatchKind::VersusAI) || mView.Is(V2MatchKind::Hotseat)) return;
     mNetwork.SendEndReposition(position);
-    mGm.RepositionEnded.Invoke();
+    mView.RepositionEnded.Invoke();
 }
 
 void V2ShotFlow::ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot) {
-    mGm.StartCoroutine(RepositionHitBallRoutine(position, shot));
+    mHost.StartCoroutine(RepositionHitBallRoutine(position, shot));
 }
 
 Routine V2ShotFlow::RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot) {
     ApplyEndReposition(position, {});
     co_await Tools::HelperManager::FixedFrames(3000);
     ApplyHitCueBall(shot);
+}
+
+// --- What the states drive ---
+
+void V2ShotFlow::SendTurnStart() { mNetwork.SendTurnStart(); }
+void V2ShotFlow::ClientSendSyncTurn() { mNetwork.ClientSendSyncTurn(); }
+void V2ShotFlow::ApproveSync() { mNetwork.ApproveSync(); }
+void V2ShotFlow::ResetTable() { mSetup.ResetTable(); }
+void V2ShotFlow::StartSnookerReposition() { V2SnookerReposition::StartForTurn(mView); }
+void V2ShotFlow::SendRepositionSync(Vector3 position) { mNetwork.SendRepositionSync(position); }
+
+void V2ShotFlow::BeginAgentTurnIfComputers() {
+    if (!mView.Is(V2MatchKind::VersusAI) || !mParts.GamePlayerManager || mParts.GamePlayerManager->IsItMyTurn()) return;
+    if (V2IKorvelAgent* agent = mSetup.Agent()) agent->BeginNormalTurn();
+}
+
+void V2ShotFlow::GetEnableConcede() {
+    if (mView.TheGameType != QuendraService::GameType::Snooker) return;
+    if (IngameUIBase* ui = mView.UI()) ui->EnableConcede();
 }
 
 } // namespace Quendra

@@ -3,6 +3,7 @@
 #include "platform/core/event.h"
 #include "platform/core/vector3.h"
 #include "platform/engine/routine.h"
+#include "match/v2_match_turns.h"
 
 namespace QuendraNetwork {
 struct HitBallData;
@@ -17,19 +18,37 @@ class Rigidbody;
 class GameObject;
 class V2Ball;
 class V2IGameRules;
-class V2KorvelGameManager;
+class KorvelBehaviour;
+class V2MatchView;
 class V2MatchNetwork;
+struct V2MatchParts;
 class V2MatchSetup;
 
-// The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
-// every seat, rest detection, the turn snapshot and the pool ball in hand. Owned by
-// V2KorvelGameManager; its routines run on the manager's object. Main thread only.
 class V2CueBall;
 
-class V2ShotFlow {
+// The match's shot flow: the table's ball reports routed to the rules and raised as events, shots of
+// every seat, rest detection, the turn snapshot and the pool ball in hand. It is also what the states
+// drive of the match (V2MatchTurns): the turn records go to the network, the rack and the computer to the
+// set-up. Owned by the match orchestrator; its routines run on the orchestrator's object. Main thread only.
+class V2ShotFlow : public V2MatchTurns {
 public:
-    V2ShotFlow(V2KorvelGameManager& gm, V2MatchNetwork& network, const V2MatchSetup& setup)
-        : mGm(gm), mNetwork(network), mSetup(setup) {}
+    // The network sends this client's moves; routines run on the host.
+    V2ShotFlow(V2MatchView& view, V2MatchParts& parts, KorvelBehaviour& host, V2MatchNetwork& network,
+               V2MatchSetup& setup)
+        : mView(view), mParts(parts), mHost(host), mNetwork(network), mSetup(setup) {}
+
+    // V2MatchTurns.
+    void SendTurnStart() override;
+    void ClientSendSyncTurn() override;
+    void ApproveSync() override;
+    void ResetTable() override;
+    void StartEightballBreakReposition() override { StartPoolReposition(true); }
+    void StartEightballFreeReposition() override { StartPoolReposition(false); }
+    void StartSnookerReposition() override;
+    void EndReposition(Vector3 position, std::function<void()> callback = {}) override;
+    void SendRepositionSync(Vector3 position) override;
+    void BeginAgentTurnIfComputers() override;
+    void GetEnableConcede() override;
 
     // A new match: nothing reported yet.
     void Restart();
@@ -74,7 +93,6 @@ public:
     void ApplyStartReposition();
     void ApplyRepositionSync(Vector3 position);
     void ApplyEndReposition(Vector3 position, std::function<void()> callback);
-    void EndReposition(Vector3 position, std::function<void()> callback);
     void ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot);
 
 private:
@@ -89,9 +107,11 @@ private:
     static constexpr int kSyncSteps = 3;
     Routine RepositionHitBallRoutine(Vector3 position, QuendraNetwork::HitBallData shot);
 
-    V2KorvelGameManager& mGm;
+    V2MatchView& mView;
+    V2MatchParts& mParts;
+    KorvelBehaviour& mHost;
     V2MatchNetwork& mNetwork;
-    const V2MatchSetup& mSetup;
+    V2MatchSetup& mSetup;
     bool mRestRoutineRunning = false;
     bool mFirstHitReported = false;
     // Shots struck since the match began, so a snapshot's late settling never undoes a newer shot.

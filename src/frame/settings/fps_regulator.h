@@ -26,7 +26,7 @@ public:
     void SetGameManager(GameManager* gameManager) {
         mShowMessage = [match = Ref<GameManager>(gameManager)](const std::string& header, const std::string& text) {
             const GameManager* gm = match.Get();
-            auto* ui = gm ? gm->IngameUIManager.Get() : nullptr;
+            auto* ui = gm ? gm->Interface().Get() : nullptr;
             auto* centre = ui ? ui->CenterMessage.Get() : nullptr;
             if (centre) centre->ShowMessageNoWait(header, text, 3.0f, false);
         };

@@ -16,7 +16,7 @@
 #include "frame/settings/settings_manager.h"
 #include "frame/settings/settings_panel.h"
 #include "lobby/lobby_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "frame/localization/localization.h"
 #include "frame/panels/scene_transition_panel.h"
 #include "match_interface/ingame_button.h"
@@ -98,6 +98,7 @@
 #include <set>
 #include "tests/server/service_process/test_folder.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -181,12 +182,12 @@ struct LobbyWindow : ::testing::Test {
         return done();
     }
     // The match's game manager once its game has started (and `also` holds); none when it does not in time.
-    V2KorvelGameManager* StartedMatch(const std::function<bool(const V2KorvelGameManager&)>& also = {}) {
-        V2KorvelGameManager* gm = nullptr;
+    V2MatchView* StartedMatch(const std::function<bool(const V2MatchView&)>& also = {}) {
+        V2MatchView* gm = nullptr;
         const auto started = [&] {
             GameObject* go = GameObject::Find("V2KorvelGameManager");
-            gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted && (!also || also(*gm));
+            gm = go ? go->GetComponent<V2MatchView>() : nullptr;
+            return gm && gm->IsStarted() && (!also || also(*gm));
         };
         return StepUntil(started, 3000) ? gm : nullptr;
     }
@@ -300,7 +301,7 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
     ASSERT_TRUE(StepUntil([&] { return Lobby()->CurrentPanel()->PanelType == PanelType::Transition; }));
     Shot("3-transition.png");
 
-    V2KorvelGameManager* gm = StartedMatch();
+    V2MatchView* gm = StartedMatch();
     ASSERT_NE(gm, nullptr);
     EXPECT_TRUE(gm->Is(V2MatchKind::VersusAI));
     Step(60);
@@ -308,10 +309,10 @@ TEST_F(LobbyWindow, FromTheLobbyIntoAComputerMatchAndBack) {
 
     // The match's way out covers the table with the please-wait overlay, then loads the lobby again, which
     // opens on its main panel.
-    gm->IngameUIManager->DirectReturnToLobby();
+    gm->Interface()->DirectReturnToLobby();
     Shot("5-leaving-the-match.png");
     ASSERT_EQ(SceneManager::GetActiveScene().Name(), "Match") << "the overlay is seen before the load";
-    const SceneTransitionPanel* overlay = gm->IngameUIManager->TransitionPanel.Get();
+    const SceneTransitionPanel* overlay = gm->Interface()->TransitionPanel.Get();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->GetGameObject()->ActiveInHierarchy());
     EXPECT_EQ(overlay->Title->GetText().rfind(Localization::Localize("ID_LoadingPleaseWait"), 0), 0u)
@@ -351,14 +352,14 @@ TEST_F(LobbyWindow, TheResultPanelAndTheMenusQuitLeadBackToTheLobby) {
                    !Lobby()->IsShowHideAnimationActive();
         }));
         Click("VersusBotButton");
-        V2KorvelGameManager* gm = StartedMatch();
+        V2MatchView* gm = StartedMatch();
         ASSERT_NE(gm, nullptr);
         Step(30);
-        IngameUIManager* hub = gm->IngameUIManager.Get();
+        IngameUIManager* hub = gm->Interface().Get();
         if (fromResult) {
             QuendraNetwork::V2GameOverData record;
             record.Win = true;
-            gm->GameOver(record);
+            V2MatchRig::Results(*gm).GameOver(record);
             ASSERT_TRUE(StepUntil([&] { return hub->MatchResultPanel->IsVisible(); }));
             Step(60); // the panel's show animation
             ClickObject(hub->MatchResultPanel->LobbyButton->GetGameObject());
@@ -658,12 +659,12 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     Step(5);
     Shot("tutorial-4-transition.png");
 
-    V2KorvelGameManager* gm = StartedMatch();
+    V2MatchView* gm = StartedMatch();
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->Is(V2MatchKind::Tutorial));
-    auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
+    auto* mode = gm->TableBuilder()->SelectedTable()->GetComponentInChildren<TutorialMode>();
     ASSERT_NE(mode, nullptr);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->States()->CurrentState() == 1; }, 3000));
     Step(60);
     Shot("tutorial-5-match.png");
     // The pot of the 8 into the corner beyond it, from the layout once the balls rest there; a miss is
@@ -680,30 +681,31 @@ TEST_F(TutorialWindow, AFreshAccountIsLedThroughTheTutorialMatch) {
     for (int attempt = 0; attempt < 3 && !mode->Judge()->TutorialSuccess(); ++attempt) {
         ASSERT_TRUE(StepUntil(
             [&] {
-                return gm->CheckBallsResting() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1 &&
-                       Vector3::Distance(at(8), ball) < 0.2f && Vector3::Distance(at(0), cue) < 0.2f;
+                return V2MatchRig::Shots(*gm).CheckBallsResting() && gm->IsCueEnabled() &&
+                       gm->States()->CurrentState() == 1 && Vector3::Distance(at(8), ball) < 0.2f &&
+                       Vector3::Distance(at(0), cue) < 0.2f;
             },
             3000));
-        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{ghost.x - cue.x, 0, ghost.z - cue.z}.Normalized(), {},
-                                                   gm->WhiteBall->MaxPower() * 0.45f));
+        gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3{ghost.x - cue.x, 0, ghost.z - cue.z}.Normalized(),
+                                                              {}, gm->CueBall()->MaxPower() * 0.45f));
         StepUntil([&] { return mode->Judge()->TutorialSuccess(); }, 1500);
     }
     ASSERT_TRUE(mode->Judge()->TutorialSuccess());
     Step(20);
     Shot("tutorial-6-completed.png");
     EXPECT_EQ(At(), (std::pair{1, 4})) << "module 1 waits for the match against the computer";
-    gm = StartedMatch([](const V2KorvelGameManager& match) { return match.Is(V2MatchKind::VersusAI); });
+    gm = StartedMatch([](const V2MatchView& match) { return match.Is(V2MatchKind::VersusAI); });
     ASSERT_NE(gm, nullptr);
     Step(60);
     Shot("tutorial-7-versus-computer.png");
 
     // The match's end closes the first module: back in the lobby its closing step shows and the service
     // hears that the module is done.
-    gm->IsGameOver = true;
+    V2MatchRig::SetOver(*gm, true);
     Step(2);
     EXPECT_EQ(At(), (std::pair{1, 5}));
     auto user = web->PlayerData->UserData;
-    gm->IngameUIManager->DirectReturnToLobby();
+    gm->Interface()->DirectReturnToLobby();
     ASSERT_TRUE(StepUntil(
         [&] { return SceneManager::GetActiveScene().Name() == "Lobby" && Lobby() && Lobby()->CurrentPanel(); }));
     ASSERT_TRUE(StepUntil(
@@ -788,11 +790,11 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     EXPECT_TRUE(StepList()->GetItemViewsHolderIfVisible(1)->mIsLocked);
     ClickObject(first->RootButton->GetGameObject());
 
-    V2KorvelGameManager* gm = StartedMatch();
+    V2MatchView* gm = StartedMatch();
     ASSERT_NE(gm, nullptr);
     ASSERT_TRUE(gm->Is(V2MatchKind::SoloChallenge));
     ASSERT_TRUE(StepUntil([&] { return user()->GetUserTicketCount() == tickets - 1; }, 600)) << "one ticket spent";
-    auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
+    auto* manager = gm->TableBuilder()->SelectedTable()->GetComponentInChildren<ChallengeManager>();
     auto* challengePanel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();
     ChallengeMessageBox& box = *challengePanel->ChallengeMessage;
     // The welcome and the ticket note, each pressed on, then the step's popup started.
@@ -809,7 +811,7 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); }, 600));
     // The step's one ball into the corner pocket it sits before.
     ASSERT_TRUE(StepUntil([&] { return Testing::StepBallsPlaced(*gm, *manager->ChallengeStep()); }, 60));
-    gm->HitCueBall(Testing::FirstStepPot(*gm));
+    gm->Commands().HitCueBall(Testing::FirstStepPot(*gm));
     ASSERT_TRUE(StepUntil([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000))
         << manager->Rules()->CurrentShotCount() << " shots, " << manager->Rules()->TimeLeft() << " s left";
     Time::SetCaptureFramerate(0);
@@ -821,7 +823,7 @@ TEST_F(ChallengeLobbyWindow, APlayerPlaysAStepAndSeesTheStarsAndTheRewards) {
 
     // Leaving the match reopens the set's steps with the step scored and the next one current.
     const auto inMatch = user();
-    gm->IngameUIManager->DirectReturnToLobby();
+    gm->Interface()->DirectReturnToLobby();
     ASSERT_TRUE(StepUntil([&] {
         return SceneManager::GetActiveScene().Name() == "Lobby" && Shown(PanelType::ChallangeSteps) && StepList();
     }));

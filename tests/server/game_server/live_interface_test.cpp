@@ -17,7 +17,7 @@
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_snooker_rules.h"
 #include "match/v2_state_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "records/realtime/carom_sync_data.h"
 #include "records/realtime/eight_ball_sync_data.h"
@@ -50,6 +50,7 @@
 #include "web/player_data.h"
 #include "records/web/user_data.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -70,7 +71,7 @@ struct LiveInterfaceTest : ::testing::Test {
     std::unique_ptr<GameServer> server;
     LocalMatchLauncher::Options options;
     TestClient opponent;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     IngameUIManager* hub = nullptr;
     int steps = 0;
 
@@ -101,13 +102,13 @@ struct LiveInterfaceTest : ::testing::Test {
         opponent.Send(Op::Auth, {{0, serverOptions.ExpectedToken}});
         const auto join = SecondSeatJoin(LocalMatchLauncher::BuildMatchData(options, nullptr)->MatchId, game);
         opponent.Send(Op::JoinSession, {{0, R::ToValue(join)}});
-        ASSERT_TRUE(Until([&] { return gm->IsGameStarted && opponent.Count(Rsp::StartGameSession); }));
-        hub = gm->IngameUIManager.Get();
+        ASSERT_TRUE(Until([&] { return gm->IsStarted() && opponent.Count(Rsp::StartGameSession); }));
+        hub = gm->Interface().Get();
         ASSERT_NE(hub, nullptr);
     }
-    V2KorvelGameManager* Manager() {
+    V2MatchView* Manager() {
         const GameObject* go = GameObject::Find("V2KorvelGameManager");
-        gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+        gm = go ? go->GetComponent<V2MatchView>() : nullptr;
         return gm;
     }
     // Steps the game (a millisecond of real time each, so the links keep up) and services the raw seat.
@@ -151,13 +152,13 @@ TEST_F(LiveInterfaceTest, ChatLinesAndQuickMessagesGoBothWays) {
     // A quick message shows this player's bubble; a long line goes out as its first 150 characters.
     Chat().OnQuickChatItemClicked(0);
     Until([] { return false; }, 40);
-    gm->SendChatMessage(std::string(151, 'a'), false);
+    gm->Commands().SendChatMessage(std::string(151, 'a'), false);
     ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetChatMessage) == 3; }));
     EXPECT_EQ(R::Value<std::string>(*opponent.Last(Rsp::GetChatMessage), 0), std::string(150, 'a'));
     EXPECT_GT(Chat().BubbleTime(true), 0.0f);
 
     // A silenced account sees its own line but sends nothing; an accepted offer leaves a pool game alone.
-    gm->WebConnection->PlayerData->UserData->Silent = true;
+    gm->Web()->PlayerData->UserData->Silent = true;
     Until([] { return false; }, 40);
     Chat().ProcessChatInput("hello?");
     opponent.Send(Op::GetMatchScoreOfferResponse, {{0, true}});
@@ -165,7 +166,7 @@ TEST_F(LiveInterfaceTest, ChatLinesAndQuickMessagesGoBothWays) {
     Until([] { return false; }, 30);
     EXPECT_EQ(opponent.Count(Rsp::GetChatMessage), 3);
     EXPECT_NE(Chat().ChatList().back().find("hello?"), std::string::npos);
-    EXPECT_EQ(gm->GamePlayerManager->SetScore, 0);
+    EXPECT_EQ(gm->Players()->SetScore, 0);
 }
 
 // The game server's item update gives both match players their items; only an update that is not about
@@ -179,9 +180,9 @@ TEST_F(LiveInterfaceTest, AnItemUpdateTakesANewCueStickOnlyWhenItIsNotAChargeUpd
     };
     const QuendraNetwork::SessionItemData own({cue("5a1c0001-0000-4000-8000-000000000001", "Hardwood")}, 100, 2);
     const QuendraNetwork::SessionItemData other({cue("5a1c0001-0000-4000-8000-000000000002", "AshStriker")}, 900, 7);
-    PlayerData& session = *gm->WebConnection->PlayerData;
+    PlayerData& session = *gm->Web()->PlayerData;
     ASSERT_TRUE(session.OpponentEquippedItemData);
-    auto* models = gm->Cue->GetComponent<CueStickModelManager>();
+    auto* models = gm->CueStick()->GetComponent<CueStickModelManager>();
     ASSERT_NE(models, nullptr);
     const auto opponentCue = [&] {
         const auto& held = session.OpponentEquippedItemData->EquippedCueStick;
@@ -190,17 +191,17 @@ TEST_F(LiveInterfaceTest, AnItemUpdateTakesANewCueStickOnlyWhenItIsNotAChargeUpd
     const std::string before = opponentCue();
     ASSERT_NE(before, "AshStriker");
 
-    gm->SessionEvents().UpdateUserItems(own, other, true);
-    EXPECT_EQ(gm->GamePlayerManager->OtherPlayer()->Chips(), 900) << "the wallet follows at once";
+    V2MatchRig::Network(*gm).UpdateUserItems(own, other, true);
+    EXPECT_EQ(gm->Players()->OtherPlayer()->Chips(), 900) << "the wallet follows at once";
     EXPECT_EQ(opponentCue(), before) << "a charge update leaves the cue sticks alone";
     EXPECT_FALSE(models->IsOpponentCuestickDirty);
 
-    gm->SessionEvents().UpdateUserItems(own, other, false);
+    V2MatchRig::Network(*gm).UpdateUserItems(own, other, false);
     EXPECT_EQ(opponentCue(), "AshStriker");
     ASSERT_TRUE(session.OpponentEquippedItemData->EquippedCueStickModel);
     EXPECT_EQ(session.OpponentEquippedItemData->EquippedCueStickModel->Name, "AshStriker");
     EXPECT_TRUE(models->IsOpponentCuestickDirty);
-    EXPECT_FALSE(gm->Network().IsIgnoringItemTextureUpdate());
+    EXPECT_FALSE(V2MatchRig::Network(*gm).IsIgnoringItemTextureUpdate());
 }
 
 // The game server's item update is bounded on the way in: a bad item is left out and the rest taken, texts
@@ -210,7 +211,7 @@ TEST_F(LiveInterfaceTest, AnItemUpdateLeavesOutBadItemsAndRefusesABrokenRecord) 
     using QuendraService::ShopItemType;
     using Item = QuendraNetwork::SessionUserItemData;
     StartMatch();
-    V2KorvelPlayer& other = *gm->GamePlayerManager->OtherPlayer();
+    V2KorvelPlayer& other = *gm->Players()->OtherPlayer();
     const auto item = [](const char* id, ItemClassType cls, const char* name, int spin, int time, ShopItemType kind,
                          int amount, int full) {
         return Item(Guid::Parse(id).value(), cls, name, "ID_Item_" + std::string(name), 0, spin, 0, time, 0, kind,
@@ -297,8 +298,8 @@ TEST_F(LiveInterfaceTest, AnItemUpdateLeavesOutBadItemsAndRefusesABrokenRecord) 
         {std::vector<Item>(V2SessionItemCheck::MaxItems + 1, chalk), 0, 0},
     };
     for (const auto& record : broken) {
-        gm->SessionEvents().UpdateUserItems(good, record, true);
-        gm->SessionEvents().UpdateUserItems(record, good, true);
+        V2MatchRig::Network(*gm).UpdateUserItems(good, record, true);
+        V2MatchRig::Network(*gm).UpdateUserItems(record, good, true);
         EXPECT_EQ(other.Chips(), marker) << record.ToString();
         EXPECT_EQ(names(), "AshStriker,BlueChalk[2J") << record.ToString();
     }
@@ -311,7 +312,7 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     EXPECT_EQ(panel->EndScore(), 10);
     // A score of 0 or less, or above this match's highest offer, is no offer.
     for (const int bad : {0, -20, 141, 1 << 30}) {
-        gm->SessionEvents().GetMatchScoreOffer(bad);
+        V2MatchRig::Network(*gm).GetMatchScoreOffer(bad);
         EXPECT_FALSE(panel->ActiveOffer()) << bad;
     }
     opponent.Send(Op::GetMatchScoreOffer, {{0, std::int32_t{40}}});
@@ -321,7 +322,7 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     panel->OnOpponentOfferedAccepted();
     ASSERT_TRUE(Until([&] { return opponent.Count(Rsp::GetMatchScoreOfferResponse) == 1; }));
     EXPECT_EQ(R::Value<bool>(*opponent.Last(Rsp::GetMatchScoreOfferResponse), 0), true);
-    EXPECT_EQ(gm->GamePlayerManager->SetScore, 40);
+    EXPECT_EQ(gm->Players()->SetScore, 40);
 
     // This player's offer, refused by the opponent: the score stays.
     panel->OnScoreOfferItemClicked(3);
@@ -330,7 +331,7 @@ TEST_F(LiveInterfaceTest, TheOpponentsEndScoreOfferIsAnsweredThroughTheCaromPane
     opponent.Send(Op::GetMatchScoreOfferResponse, {{0, false}});
     ASSERT_TRUE(Until([&] { return hub->LastSound() == SoundType::IngameMatchNotif && !panel->ActiveOffer(); }));
     Until([] { return false; }, 20);
-    EXPECT_EQ(gm->GamePlayerManager->SetScore, 40);
+    EXPECT_EQ(gm->Players()->SetScore, 40);
 
     // The board's score goes to the game server, which takes a sane one and refuses a negative one.
     const int dropped = server->DroppedFrames();
@@ -421,11 +422,11 @@ struct LiveRejoinTest : LiveInterfaceTest, ::testing::WithParamInterface<GameTyp
     template <class Rules, class Record, class Reset>
     void RejoinBothWays(const RuleKind<Rules, Record, Reset>& kind) {
         StartMatch(GetParam());
-        auto* rules = dynamic_cast<Rules*>(gm->GameRules.get());
+        auto* rules = dynamic_cast<Rules*>(gm->Rules());
         ASSERT_NE(rules, nullptr);
         // Both sides agree on the racked table, and the first turn begins: its rule state stands until a shot.
         opponent.Send(kind.SyncTurnOp, {{0, R::ToValue(kind.Get(*rules))}});
-        ASSERT_TRUE(Until([&] { return gm->GameStateManager->TurnNumber >= 1; }));
+        ASSERT_TRUE(Until([&] { return gm->States()->TurnNumber >= 1; }));
         const int session =
             R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
 
@@ -438,7 +439,7 @@ struct LiveRejoinTest : LiveInterfaceTest, ::testing::WithParamInterface<GameTyp
         const Record own = kind.Get(*rules);
         const Record& taken = *(*reset.*kind.InReset);
         EXPECT_EQ(RulesCompared(taken, own), QuendraNetwork::SyncMismatchType::OK);
-        EXPECT_EQ(reset->ResetSyncData->CurrentPlayerID, gm->GamePlayerManager->CurrentPlayer()->PlayerId());
+        EXPECT_EQ(reset->ResetSyncData->CurrentPlayerID, gm->Players()->CurrentPlayer()->PlayerId());
         EXPECT_EQ(QuendraNetwork::SyncTurnData(reset->ResetSyncData->CurrentPlayerID, reset->ResetSyncData->BallArray)
                       .IsEqualTo(gm->GetSyncTurnData()),
                   QuendraNetwork::SyncMismatchType::OK);
@@ -542,15 +543,15 @@ TEST_F(LiveInterfaceTest, ADialThatIsNeverAnsweredEndsInAClearMessage) {
     boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
     options.GameServer = "127.0.0.1:" + std::to_string(silent.local_endpoint().port());
     LocalMatchLauncher::Launch(options);
-    ASSERT_TRUE(Until([&] { return Manager() && gm->IngameUIManager && gm->Session(); }));
-    hub = gm->IngameUIManager.Get();
+    ASSERT_TRUE(Until([&] { return Manager() && gm->Interface() && gm->Session(); }));
+    hub = gm->Interface().Get();
     const int limit = static_cast<int>(V2MultiSessionClient::ConnectTimeout / PhysicsSettings::kFixedStep) + 600;
     ASSERT_TRUE(Until([&] { return Box().IsShown(); }, limit));
     EXPECT_TRUE(gm->Session()->ConnectTimedOut());
     EXPECT_TRUE(gm->Session()->IsSessionOver());
     EXPECT_EQ(Box().Current().Title, L("ID_Cant_Connect_Server"));
     EXPECT_EQ(Box().Current().Text, L("ID_MayReturnLobby"));
-    EXPECT_FALSE(gm->IsGameStarted);
+    EXPECT_FALSE(gm->IsStarted());
 }
 
 TEST(LiveChatTextTest, ALineIsCutAtItsCharactersNotItsBytes) {

@@ -106,7 +106,8 @@ struct NoticeHub : KorvelBehaviour {
     Ref<QualityNotice> CenterMessage;
 };
 struct NoticeMatch : KorvelBehaviour {
-    Ref<NoticeHub> IngameUIManager;
+    Ref<NoticeHub> Hub;
+    Ref<NoticeHub> Interface() const { return Hub; }
 };
 
 TEST_F(FrameRateTest, AQualityStepDownTellsThePlayerInTheirLanguage) {
@@ -117,7 +118,7 @@ TEST_F(FrameRateTest, AQualityStepDownTellsThePlayerInTheirLanguage) {
     auto* hub = root->AddComponent<NoticeHub>();
     auto* match = root->AddComponent<NoticeMatch>();
     hub->CenterMessage = Ref<QualityNotice>(notice);
-    match->IngameUIManager = Ref<NoticeHub>(hub);
+    match->Hub = Ref<NoticeHub>(hub);
     mRegulator->SetGameManager(match);
     StoreQuality(2);
     mRegulator->TryReducingSettings();

@@ -3,7 +3,7 @@
 #include "frame/localization/localization.h"
 #include "inventory/ingame_recharge_view.h"
 #include "lobby/lobby_recharge_popup_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_match_network.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
@@ -32,6 +32,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -61,7 +62,7 @@ struct RechargeTest : ::testing::Test {
     EngineScope engineCurrent{engine};
     WebApiConnection* web = nullptr;
     V2MultiSessionClient* session = nullptr;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     std::shared_ptr<QuendraService::UserData> me;
     std::shared_ptr<IngameRechargeManager> recharge;
 
@@ -78,14 +79,14 @@ struct RechargeTest : ::testing::Test {
         session->WebConnection = Ref<WebApiConnection>(web);
         GameObject* gmObject = GameObject::Create("GameManager");
         gmObject->SetActive(false); // no room, no table: only what the charges need
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->TheMatchType = MatchType::VersusAI;
+        gm = &V2MatchRig::Add(*gmObject);
+        V2MatchRig::SetMatchType(*gm, MatchType::VersusAI);
         auto seat1 =
             std::make_shared<V2KorvelPlayer>(me, QuendraNetwork::ClientType::Player1, false, Controller::Player);
         auto seat2 =
             std::make_shared<V2KorvelPlayer>(std::make_shared<QuendraService::UserData>(),
                                              QuendraNetwork::ClientType::Player2, false, Controller::AIFromDatabase);
-        gm->GamePlayerManager =
+        V2MatchRig::Parts(*gm).GamePlayerManager =
             std::make_shared<V2PlayerManager>(seat1, seat2, QuendraNetwork::ClientType::Player1, 0, true, false);
         recharge = std::make_shared<IngameRechargeManager>(gm, session);
     }
@@ -120,7 +121,7 @@ TEST_F(RechargeTest, ChargesAreCountedOnlyAgainstADatabaseOpponent) {
         const UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 3, true));
         const UserItemData& spare = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 5, false));
         const UserItemData& glove = Give(Item(ItemClassType::Glove, ShopItemType::Permanent, 1, true));
-        gm->TheMatchType = c.type;
+        V2MatchRig::SetMatchType(*gm, c.type);
         web->IsAIOpponentFromDatabase = c.fromDatabase;
         recharge = std::make_shared<IngameRechargeManager>(gm, session);
         SettingsStore::Shared().DeleteKey(kStoredKey);
@@ -216,7 +217,8 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
     EXPECT_EQ(me->Chips, 500);
     EXPECT_EQ(me->Gold, 20);
     EXPECT_EQ(walletUpdates, 1);
-    EXPECT_TRUE(gm->Network().IsIgnoringItemTextureUpdate()) << "an out-of-charge item leaves the cue models alone";
+    EXPECT_TRUE(V2MatchRig::Network(*gm).IsIgnoringItemTextureUpdate())
+        << "an out-of-charge item leaves the cue models alone";
     ASSERT_TRUE(web->RechargeManager);
     EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(cue)})
         << "kept for the lobby's recharge offer";
@@ -243,7 +245,7 @@ TEST_F(RechargeTest, ChargeReportRepliesSettleTheCountsTheWalletAndTheItems) {
 // What the game server says of a live match's charges: items out of charge are offered for recharge (and kept for
 // the lobby's offer), and each item it recharged by itself gets a notice of its own, in order.
 TEST_F(RechargeTest, ALiveMatchsChargeNoticesOfferTheRechargeAndTellOfEachAutomaticOne) {
-    gm->TheMatchType = MatchType::Normal;
+    V2MatchRig::SetMatchType(*gm, MatchType::Normal);
     Localization::SetLanguages(BuiltInLanguages::Files());
     Localization::SetCurrentLanguage("English");
     auto* view = GameObject::Create(IngameRechargeView::ObjectName)->AddComponent<IngameRechargeView>();
@@ -255,7 +257,7 @@ TEST_F(RechargeTest, ALiveMatchsChargeNoticesOfferTheRechargeAndTellOfEachAutoma
     recharge->OutOfChargeItems(QuendraNetwork::ItemIdData(std::vector{IdOf(chalk)}));
     ASSERT_TRUE(web->RechargeManager);
     EXPECT_EQ(web->RechargeManager->PendingOutOfChargeItems, std::vector{IdOf(chalk)});
-    EXPECT_TRUE(gm->Network().IsIgnoringItemTextureUpdate())
+    EXPECT_TRUE(V2MatchRig::Network(*gm).IsIgnoringItemTextureUpdate())
         << "the item refresh that follows leaves the cue models alone";
 
     using QuendraService::PriceType;
@@ -344,7 +346,7 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
     UserItemData& cue = Give(Item(ItemClassType::CueStick, ShopItemType::Charged, 2, true));
     const UserItemData& chalk = Give(Item(ItemClassType::Chalk, ShopItemType::Charged, 3, true));
     recharge->SpendItemCharges();
-    gm->SetIgnoreItemTextureUpdate(true);
+    gm->Commands().SetIgnoreItemTextureUpdate(true);
     std::vector<UserItemData> fresh = *me->UserItems;
     fresh[0].Amount = 50;
     fresh[1].Amount = 40;
@@ -354,14 +356,14 @@ TEST_F(RechargeTest, ItemRefreshTakesTheAmountsOfTheRechargedItems) {
     EXPECT_EQ(cue.Amount, 1);
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, "[{\"Amount\":\"many\"}]"}, recharged);
     EXPECT_EQ(cue.Amount, 1);
-    EXPECT_TRUE(gm->Network().IsIgnoringItemTextureUpdate());
+    EXPECT_TRUE(V2MatchRig::Network(*gm).IsIgnoringItemTextureUpdate());
 
     recharge->GetUserItemsResponse(ResponseResult{ResponseCode::Success, Json::Write(fresh)}, recharged);
     EXPECT_EQ(cue.Amount, 50);
     EXPECT_EQ(chalk.Amount, 2) << "only the named items take the server's amount";
     EXPECT_FALSE(recharge->SpentItemCharges().contains(IdOf(cue)));
     EXPECT_TRUE(recharge->SpentItemCharges().contains(IdOf(chalk)));
-    EXPECT_FALSE(gm->Network().IsIgnoringItemTextureUpdate());
+    EXPECT_FALSE(V2MatchRig::Network(*gm).IsIgnoringItemTextureUpdate());
 }
 
 } // namespace

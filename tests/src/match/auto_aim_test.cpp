@@ -10,6 +10,7 @@
 #include "platform/engine/object.h"
 #include "match/cue_ball_ensure_collision.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -26,13 +27,13 @@ struct AutoAimScene : AimScene {
     explicit AutoAimScene(const TableLayout& l, bool multiPlayer = true, bool hotseat = true, int turn = 0)
         : AimScene(l) {
         players = Testing::TwoPlayers(turn, multiPlayer, hotseat);
-        manager->GamePlayerManager = players;
-        if (hotseat) manager->SetKind(V2MatchKind::Hotseat);
+        V2MatchRig::Parts(*manager).GamePlayerManager = players;
+        if (hotseat) V2MatchRig::SetKind(*manager, V2MatchKind::Hotseat);
         rules = std::make_shared<V2EightBallRules>(manager);
-        manager->GameRules = rules;
+        V2MatchRig::Parts(*manager).GameRules = rules;
         rules->ResetTable();
         rules->SetBreakShot(false);
-        cue->SetCueBallTarget(manager->WhiteBall.Get());
+        cue->SetCueBallTarget(manager->CueBall());
         GameObject* targets = Object::Instantiate(MatchSceneBuilder::PocketAIColliderTemplate(l.Game));
         std::vector<Transform*> colliders;
         for (int i = 0; i < targets->GetTransform()->ChildCount(); ++i)
@@ -92,9 +93,9 @@ TEST(AutoAim, AppliesOnlyToALocalPlayersPocketShot) {
     };
     for (const Case& c : cases) {
         AutoAimScene s(StraightAndNear(false), c.multiPlayer, c.hotseat, c.turn);
-        s.manager->SetGameType(c.game);
-        if (c.practice) s.manager->SetKind(V2MatchKind::Practice);
-        else if (c.challenge) s.manager->SetKind(V2MatchKind::SoloChallenge);
+        V2MatchRig::SetGameType(*s.manager, c.game);
+        if (c.practice) V2MatchRig::SetKind(*s.manager, V2MatchKind::Practice);
+        else if (c.challenge) V2MatchRig::SetKind(*s.manager, V2MatchKind::SoloChallenge);
         s.rules->SetBreakShot(c.breakShot);
         const Quaternion before = Quaternion::LookRotation({0, 0, 1});
         s.cue->GetTransform()->SetRotation(before);
@@ -128,8 +129,8 @@ TEST(ContactEnforcement, OnlyThinBallContactsAreWatchedUntilTheContactOrAStop) {
     };
     for (const Case& c : cases) {
         AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
-        s.manager->Cue = Ref<V2Cue>(s.cue);
-        V2CueBall* white = s.manager->WhiteBall.Get();
+        V2MatchRig::Parts(*s.manager).Cue = Ref<V2Cue>(s.cue);
+        V2CueBall* white = s.manager->CueBall();
         white->InitReferences(s.manager);
         auto* ensure = white->GetComponent<CueBallEnsureCollision>();
         ASSERT_NE(ensure, nullptr);
@@ -150,8 +151,8 @@ TEST(ContactEnforcement, OnlyThinBallContactsAreWatchedUntilTheContactOrAStop) {
     }
     // A cushion first never arms it.
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
-    s.manager->Cue = Ref<V2Cue>(s.cue);
-    V2CueBall* white = s.manager->WhiteBall.Get();
+    V2MatchRig::Parts(*s.manager).Cue = Ref<V2Cue>(s.cue);
+    V2CueBall* white = s.manager->CueBall();
     white->InitReferences(s.manager);
     s.cue->GetTransform()->SetRotation(Quaternion::LookRotation({0, 0, 1}));
     white->Hit(QuendraNetwork::HitBallData({0, 0, 1}, {}, white->MaxPower() * 0.3f));

@@ -60,8 +60,8 @@ TEST(ComputerProfile, ADamagedProfileFallsBackToThePlainComputersWithALogLine) {
         });
         scene.BuildScene(match, web);
         Console::SetSink(std::move(old));
-        ASSERT_TRUE(scene.gm->GamePlayerManager);
-        const auto computer = scene.gm->GamePlayerManager->OtherPlayer();
+        ASSERT_TRUE(scene.gm->Players());
+        const auto computer = scene.gm->Players()->OtherPlayer();
         ASSERT_TRUE(computer);
         EXPECT_EQ(computer->Name(), c.name);
         EXPECT_EQ(computer->KorvelUserData->Elo, c.elo);

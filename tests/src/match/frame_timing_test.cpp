@@ -53,27 +53,27 @@ std::vector<TableAfterShot> PlayShots(GameType game, const std::vector<double>& 
     options.Seed = 11;
     LocalMatchLauncher::Launch(options);
     GameObject* go = GameObject::Find("V2KorvelGameManager");
-    V2KorvelGameManager* gm = go ? go->GetComponent<V2KorvelGameManager>() : nullptr;
+    V2MatchView* gm = go ? go->GetComponent<V2MatchView>() : nullptr;
     std::vector<TableAfterShot> tables;
-    if (!gm || !stepUntil([&] { return gm->IsGameStarted && gm->WhiteBall; })) {
+    if (!gm || !stepUntil([&] { return gm->IsStarted() && gm->CueBall(); })) {
         ADD_FAILURE() << "the match did not start";
         return tables;
     }
     int placements = 0;
-    for (int shot = 0; shot < kShots && !gm->IsGameOver; ++shot) {
+    for (int shot = 0; shot < kShots && !gm->IsOver(); ++shot) {
         const bool ready = stepUntil([&] {
-            const V2EightballReposition* rep = gm->EightballRep.Get();
+            const V2EightballReposition* rep = gm->PoolReposition();
             const V2SnookerReposition* inD = V2SnookerReposition::Of(*gm);
-            return gm->IsGameOver || (rep && rep->IsActive()) || (inD && inD->IsActive()) ||
+            return gm->IsOver() || (rep && rep->IsActive()) || (inD && inD->IsActive()) ||
                    (gm->IsAvailableToPlay() && gm->IsCueEnabled());
         });
         if (!ready) {
             ADD_FAILURE() << "shot " << shot << " never came";
             break;
         }
-        if (gm->IsGameOver) break;
+        if (gm->IsOver()) break;
         // Ball in hand: the first free spot of a grid over the area, as alike on both patterns as the table.
-        if (V2EightballReposition* rep = gm->EightballRep.Get(); rep && rep->IsActive()) {
+        if (V2EightballReposition* rep = gm->PoolReposition(); rep && rep->IsActive()) {
             for (int i = 0; i < 4; ++i) step(); // the cue ball's trip to its parking place
             const Vector3 lo = rep->RepositionBounds.Min(), hi = rep->RepositionBounds.Max();
             bool placed = false;
@@ -89,9 +89,9 @@ std::vector<TableAfterShot> PlayShots(GameType game, const std::vector<double>& 
             continue;
         }
         if (!gm->IsAvailableToPlay()) break;
-        const auto player = gm->GamePlayerManager->CurrentPlayer();
-        V2CueBall* cue = gm->PocketlessGameType ? player->PlayerCueBall.Get() : gm->WhiteBall.Get();
-        if (!cue) cue = gm->WhiteBall.Get();
+        const auto player = gm->Players()->CurrentPlayer();
+        V2CueBall* cue = gm->PocketlessGameType ? player->PlayerCueBall.Get() : gm->CueBall();
+        if (!cue) cue = gm->CueBall();
         const V2Ball* target = nullptr;
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
@@ -100,8 +100,8 @@ std::vector<TableAfterShot> PlayShots(GameType game, const std::vector<double>& 
         }
         if (!target) break;
         const Vector3 from = cue->rigidbody()->Position(), to = target->GetComponent<Rigidbody>()->Position();
-        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{to.x - from.x, 0, to.z - from.z}.Normalized(), {},
-                                                   cue->MaxPower() * 0.55f));
+        gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3{to.x - from.x, 0, to.z - from.z}.Normalized(), {},
+                                                              cue->MaxPower() * 0.55f));
         if (!stepUntil([&] { return !gm->AreBallsResting; }) || !stepUntil([&] { return gm->AreBallsResting; })) {
             ADD_FAILURE() << "shot " << shot << " never came to rest";
             break;

@@ -3,7 +3,6 @@
 #include "content/match/local_match_launcher.h"
 #include "match/v2_carom_rules.h"
 #include "match/v2_eightball_reposition.h"
-#include "match/v2_korvel_game_manager.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_player_manager.h"
@@ -28,7 +27,7 @@ using QuendraService::MatchType;
 using PGR = QuendraNetwork::PlayerGameResultType;
 
 struct GameTypeStates : Testing::GameTypeMatch {
-    int Turn() { return gm->GameStateManager->TurnNumber; }
+    int Turn() { return gm->States()->TurnNumber; }
     static GameObject* Named(const std::string& name) { return GameObject::Find(name); }
     // Waits until the player on turn may shoot.
     void ReadyToShoot() {
@@ -42,28 +41,27 @@ struct GameTypeStates : Testing::GameTypeMatch {
     template <class Events>
     void Shot(Events events) {
         ReadyToShoot();
-        gm->OnShotApplied();
+        V2MatchRig::Shots(*gm).OnShotApplied();
         events();
-        ASSERT_TRUE(StepUntil([&] {
-            return !gm->GameStateManager->TurnSync.IsRequested() && !gm->GameStateManager->TurnSync.IsSnapshotSent();
-        }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return !gm->States()->TurnSync.IsRequested() && !gm->States()->TurnSync.IsSnapshotSent(); }));
         Step(3);
     }
 };
 
 TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     Launch(GameType::NineBall);
-    auto& rules = dynamic_cast<V2NineBallRules&>(*gm->GameRules);
-    V2EightballReposition& rep = *gm->EightballRep;
+    auto& rules = dynamic_cast<V2NineBallRules&>(*gm->Rules());
+    V2EightballReposition& rep = *gm->PoolReposition();
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
     Step(4);
 
     // A run-out while placing for the break: the other player gets ball in hand anywhere, and no break
     // follows.
     const auto breaker = Current();
-    gm->TurnTimerRunout(Turn() - 1);
+    V2MatchRig::Network(*gm).TurnTimerRunout(Turn() - 1);
     EXPECT_EQ(State(), 1) << "a notice for another turn changes nothing";
-    gm->TurnTimerRunout(Turn());
+    V2MatchRig::Network(*gm).TurnTimerRunout(Turn());
     EXPECT_EQ(State(), 4);
     EXPECT_NE(Current(), breaker);
     ASSERT_TRUE(StepUntil([&] { return rep.IsActive() && gm->AreBallsResting; }));
@@ -91,7 +89,7 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     });
     EXPECT_EQ(State(), 4);
     EXPECT_NE(Current(), shooter);
-    EXPECT_FALSE(gm->IsGameOver);
+    EXPECT_FALSE(gm->IsOver());
     ASSERT_TRUE(StepUntil([&] { return rep.IsActive() && gm->AreBallsResting && gm->IsNineBallResting; }));
     EXPECT_EQ(Named("Ball_9")->GetComponent<V2Ball>()->State(), BallState::OnTable) << "the 9 is back";
     Step(4);
@@ -105,7 +103,7 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
         gm->InformBallPocketed(Named("Ball_9"));
     });
     EXPECT_EQ(State(), 5);
-    EXPECT_TRUE(gm->IsGameOver);
+    EXPECT_TRUE(gm->IsOver());
     EXPECT_EQ(winner->PlayerGameResult, PGR::Win);
 }
 
@@ -119,7 +117,7 @@ TEST_F(GameTypeStates, EightBallLostOnTheEightNamesItsReason) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.header);
         Launch(GameType::EightBall);
-        V2EightballReposition& rep = *gm->EightballRep;
+        V2EightballReposition& rep = *gm->PoolReposition();
         ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
         Step(4);
         ASSERT_TRUE(rep.TrackFinger({-8.0f, 0.28575f, 3.0f}, true));
@@ -130,7 +128,7 @@ TEST_F(GameTypeStates, EightBallLostOnTheEightNamesItsReason) {
         });
         ASSERT_EQ(State(), 3) << "the breaker goes on";
         const auto shooter = Current();
-        ASSERT_FALSE(gm->GamePlayerManager->IsItMyTurn());
+        ASSERT_FALSE(gm->Players()->IsItMyTurn());
         Shot([&] {
             gm->InformCueBallHit(Named("Ball_3"), Named("BallWhite"));
             gm->InformBallPocketed(Named("Ball_8"));
@@ -138,7 +136,7 @@ TEST_F(GameTypeStates, EightBallLostOnTheEightNamesItsReason) {
         });
         EXPECT_EQ(State(), 5);
         EXPECT_EQ(shooter->PlayerGameResult, PGR::Lost);
-        const V2CenterMessage& centre = *gm->IngameUIManager->CenterMessage;
+        const V2CenterMessage& centre = *gm->Interface()->CenterMessage;
         EXPECT_TRUE(centre.IsShowing());
         EXPECT_EQ(centre.Current().Header, c.header);
     }
@@ -146,7 +144,7 @@ TEST_F(GameTypeStates, EightBallLostOnTheEightNamesItsReason) {
 
 TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     Launch(GameType::Snooker);
-    auto& rules = dynamic_cast<V2SnookerRules&>(*gm->GameRules);
+    auto& rules = dynamic_cast<V2SnookerRules&>(*gm->Rules());
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting;
@@ -160,7 +158,7 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
 
     // A red, then the black: 8 points in the visit, the black back on its spot, reds on again.
     const auto first = Current();
-    const auto second = gm->GamePlayerManager->OpponentPlayer();
+    const auto second = gm->Players()->OpponentPlayer();
     Shot([&] {
         gm->InformCueBallHit(Named("RedBall_1"), Named("BallWhite"));
         gm->InformBallPocketed(Named("RedBall_1"));
@@ -183,9 +181,9 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     EXPECT_EQ(first->StreakPoints, 0);
     EXPECT_EQ(Current(), second);
     EXPECT_EQ(State(), 2);
-    EXPECT_TRUE(gm->IngameUIManager->TurnButtons.SkipShown());
+    EXPECT_TRUE(gm->Interface()->TurnButtons.SkipShown());
     // The skip hands the table back to the player who fouled, with no points and no new foul.
-    gm->TurnSkipped(Turn());
+    V2MatchRig::Network(*gm).TurnSkipped(Turn());
     EXPECT_EQ(Current(), first);
     EXPECT_EQ(first->Points, 8);
     EXPECT_EQ(second->Points, 6);
@@ -198,21 +196,21 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     EXPECT_EQ(State(), 1);
     EXPECT_EQ(Current(), second);
     EXPECT_EQ(second->Points, 10);
-    EXPECT_FALSE(gm->IngameUIManager->TurnButtons.SkipShown());
+    EXPECT_FALSE(gm->Interface()->TurnButtons.SkipShown());
     // A run-out while placing: 4 more to the other player, who now has the cue ball in hand.
     ASSERT_TRUE(StepUntil([&] { return rep->IsActive(); }));
-    gm->TurnTimerRunout(Turn());
+    V2MatchRig::Network(*gm).TurnTimerRunout(Turn());
     EXPECT_EQ(State(), 1);
     EXPECT_EQ(first->Points, 12);
     EXPECT_EQ(Current(), first);
-    EXPECT_FALSE(gm->IngameUIManager->TurnButtons.SkipShown());
+    EXPECT_FALSE(gm->Interface()->TurnButtons.SkipShown());
 }
 
 TEST_F(GameTypeStates, CaromPointsSeriesInningsAndAResetToTheTenthPoint) {
     Launch(GameType::Carom);
     ASSERT_TRUE(StepUntil([&] { return State() == 1; }));
     const auto white = Current();
-    const auto yellow = gm->GamePlayerManager->OpponentPlayer();
+    const auto yellow = gm->Players()->OpponentPlayer();
     GameObject* whiteBall = Named("BallWhite");
     GameObject* yellowBall = Named("BallYellow");
     GameObject* red = Named("BallRed");
@@ -254,7 +252,7 @@ TEST_F(GameTypeStates, CaromPointsSeriesInningsAndAResetToTheTenthPoint) {
     // Yellow runs out the match from there.
     for (int point = 1; point <= 10; ++point) carom(yellowBall, whiteBall);
     EXPECT_EQ(State(), 3);
-    EXPECT_TRUE(gm->IsGameOver);
+    EXPECT_TRUE(gm->IsOver());
     EXPECT_EQ(yellow->Points, 10);
     EXPECT_EQ(yellow->PlayerGameResult, PGR::Win);
     EXPECT_EQ(white->PlayerGameResult, PGR::Lost);
@@ -275,14 +273,14 @@ TEST_P(FirstTurnNotices, SkipsAndRunOutsFollowTheGame) {
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
     Step(4);
     const auto breaker = Current();
-    const int turn = gm->GameStateManager->TurnNumber;
-    gm->TurnSkipped(turn);
+    const int turn = gm->States()->TurnNumber;
+    V2MatchRig::Network(*gm).TurnSkipped(turn);
     EXPECT_EQ(State(), 1) << "no skipping in this game";
     EXPECT_EQ(Current(), breaker);
-    gm->TurnTimerRunout(turn + 1);
+    V2MatchRig::Network(*gm).TurnTimerRunout(turn + 1);
     EXPECT_EQ(State(), 1) << "a run-out of another turn";
     EXPECT_EQ(Current(), breaker);
-    gm->TurnTimerRunout(turn);
+    V2MatchRig::Network(*gm).TurnTimerRunout(turn);
     EXPECT_EQ(State(), GetParam().afterRunout);
     EXPECT_NE(Current(), breaker);
 }

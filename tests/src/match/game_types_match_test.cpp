@@ -8,7 +8,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_nine_ball_rules.h"
 #include "match/v2_player_manager.h"
@@ -43,6 +43,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -61,7 +62,7 @@ struct GameTypeMatch : Testing::GameTypeMatch {
     QuendraNetwork::SyncTurnData Snapshot(std::initializer_list<std::pair<int, Vector3>> placed,
                                           bool keepCueBall = false) {
         QuendraNetwork::SyncTurnData data;
-        data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
+        data.CurrentPlayerID = gm->Players()->CurrentPlayer()->PlayerId();
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
             if (ball->IsCueBall() && !keepCueBall) continue;
@@ -77,7 +78,7 @@ struct GameTypeMatch : Testing::GameTypeMatch {
         return data;
     }
     void ApplyAndSettle(const QuendraNetwork::SyncTurnData& data) {
-        gm->ApplySyncTurn(data, false);
+        V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
         ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
         ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
         Step(4);
@@ -85,14 +86,14 @@ struct GameTypeMatch : Testing::GameTypeMatch {
     void Shoot(V2CueBall& cue, Vector3 towards, float powerShare) {
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled(); })) << "state " << State();
         const Vector3 from = cue.rigidbody()->Position();
-        gm->HitCueBall(QuendraNetwork::HitBallData(Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {},
-                                                   cue.MaxPower() * powerShare));
+        gm->Commands().HitCueBall(QuendraNetwork::HitBallData(
+            Vector3{towards.x - from.x, 0, towards.z - from.z}.Normalized(), {}, cue.MaxPower() * powerShare));
     }
 };
 
 TEST_F(GameTypeMatch, TheInstantiatorBuildsTheTableOfEveryGame) {
     auto* instantiator = GameObject::Create("V2Instantiator")->AddComponent<V2Instantiator>();
-    GameObject::Create("V2KorvelGameManager")->AddComponent<V2KorvelGameManager>();
+    V2MatchRig::Add(*GameObject::Create("V2KorvelGameManager"));
     instantiator->NineBallTable = MatchSceneBuilder::PoolTableTemplate(GameType::NineBall);
     instantiator->SnookerTable = MatchSceneBuilder::SnookerTableTemplate();
     instantiator->CaromTable = MatchSceneBuilder::CaromTableTemplate(GameType::Carom);
@@ -130,9 +131,8 @@ TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
         ASSERT_NE(ball, nullptr) << id;
         EXPECT_EQ(ball->GetComponent<V2CaromBall>()->BallType, type);
     }
-    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer()->PlayerCueBall.Get(), gm->WhiteBall.Get())
-        << "the opener plays white";
-    EXPECT_EQ(gm->GamePlayerManager->SetScore, 10);
+    EXPECT_EQ(gm->Players()->CurrentPlayer()->PlayerCueBall.Get(), gm->CueBall()) << "the opener plays white";
+    EXPECT_EQ(gm->Players()->SetScore, 10);
 }
 
 // The carom rules alone name the ball of the turn: whether the cue takes a shot and which ball the shot
@@ -140,7 +140,7 @@ TEST_F(GameTypeMatch, CaromBallsTakeTheirIdsAndSnookerBallsTheirKinds) {
 TEST_F(GameTypeMatch, TheCaromBallOfTheTurnIsTheOneTheRulesName) {
     using QuendraNetwork::CaromBallType;
     Launch(GameType::Carom);
-    auto* rules = dynamic_cast<V2CaromRules*>(gm->GameRules.get());
+    auto* rules = dynamic_cast<V2CaromRules*>(gm->Rules());
     ASSERT_NE(rules, nullptr);
     ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
     ASSERT_EQ(Current()->CaromBall, CaromBallType::White);
@@ -148,17 +148,17 @@ TEST_F(GameTypeMatch, TheCaromBallOfTheTurnIsTheOneTheRulesName) {
         CaromBallType Named;
         V2CueBall* Struck;
     } cases[] = {{CaromBallType::None, nullptr},
-                 {CaromBallType::Yellow, gm->YellowBall.Get()},
-                 {CaromBallType::White, gm->WhiteBall.Get()}};
+                 {CaromBallType::Yellow, V2MatchRig::Parts(*gm).YellowBall.Get()},
+                 {CaromBallType::White, gm->CueBall()}};
     for (const auto& c : cases) {
         ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->IsSyncApproved(); }));
         QuendraNetwork::CaromRuleData record = rules->GetCaromRuleData();
         record.CurrentCueBall = c.Named;
         ASSERT_TRUE(rules->UpdateCaromRuleData(record));
         EXPECT_EQ(gm->IsAvailableToPlay(), c.Struck != nullptr) << EnumName(c.Named);
-        gm->ApplyHitCueBall(QuendraNetwork::HitBallData(Vector3{1, 0, 0.2f}.Normalized(), {}, 2.0f));
+        gm->Commands().ApplyHitCueBall(QuendraNetwork::HitBallData(Vector3{1, 0, 0.2f}.Normalized(), {}, 2.0f));
         Step(2);
-        for (V2CueBall* ball : {gm->WhiteBall.Get(), gm->YellowBall.Get()})
+        for (V2CueBall* ball : {gm->CueBall(), V2MatchRig::Parts(*gm).YellowBall.Get()})
             EXPECT_EQ(ball->GetComponent<Rigidbody>()->Velocity().SqrMagnitude() > 0.0f, ball == c.Struck)
                 << EnumName(c.Named) << " " << ball->GetGameObject()->Name();
     }
@@ -179,9 +179,9 @@ TEST_P(BallLabelMatch, ABallUnderThePointerShowsItsLabelAndTheClothNone) {
     Testing::AttachedInput input(engine);
     Launch(c.Game);
     ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
-    gm->GameCameraManager->SwitchState(V2CamManagerState::Reposition);
+    gm->Cameras()->SwitchState(V2CamManagerState::Reposition);
     Step(5);
-    const Camera* camera = gm->GameCameraManager->GetCurrentCamera();
+    const Camera* camera = gm->Cameras()->GetCurrentCamera();
     ASSERT_NE(camera, nullptr);
     GameObject* ballObject = GameObject::Find(c.Ball);
     ASSERT_NE(ballObject, nullptr);
@@ -233,7 +233,7 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     Launch(GameType::NineBall);
     const TableLayout layout = TableLayouts::NineBall();
     const float r = layout.BallRadius;
-    V2EightballReposition& rep = *gm->EightballRep;
+    V2EightballReposition& rep = *gm->PoolReposition();
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
     Step(4);
     const auto pocket =
@@ -243,23 +243,22 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     const Vector3 inward = Vector3{1, 0, -1}.Normalized();
     const Vector3 nine = Vector3{pocket.Position.x, r, pocket.Position.z} + inward * (10 * r);
     ApplyAndSettle(Snapshot({{9, nine}}));
-    auto& rules = dynamic_cast<V2NineBallRules&>(*gm->GameRules);
+    auto& rules = dynamic_cast<V2NineBallRules&>(*gm->Rules());
     EXPECT_EQ(rules.BallsOnTable(), std::vector<int>{9});
-    ScoreboardController& boards = *gm->IngameUIManager->Scoreboards;
+    ScoreboardController& boards = *gm->Interface()->Scoreboards;
     EXPECT_EQ(boards.ActiveScoreboard(), &boards.Nineball) << "the scoreboard state sets up the nine-ball board";
     ASSERT_TRUE(rep.TrackFinger(nine + inward * (12 * r), true));
     ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
-    const auto breaker = gm->GamePlayerManager->CurrentPlayer();
-    Shoot(*gm->WhiteBall, nine, 0.3f);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State();
+    const auto breaker = gm->Players()->CurrentPlayer();
+    Shoot(*gm->CueBall(), nine, 0.3f);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsOver(); })) << "state " << State();
     EXPECT_EQ(State(), 5);
     EXPECT_EQ(breaker->PlayerGameResult, PGR::Win);
     const auto& tray = boards.Nineball.PocketedBalls();
     EXPECT_EQ(std::count(tray.begin(), tray.end(), 9), 0) << "the 9 is not put on the tray";
     EXPECT_EQ(tray.size(), 8u) << "the balls the snapshot put down";
-    EXPECT_EQ(gm->GamePlayerManager->OpponentPlayer() == breaker
-                  ? gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult
-                  : gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult,
+    EXPECT_EQ(gm->Players()->OpponentPlayer() == breaker ? gm->Players()->CurrentPlayer()->PlayerGameResult
+                                                         : gm->Players()->OpponentPlayer()->PlayerGameResult,
               PGR::Lost);
 }
 
@@ -286,7 +285,7 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
     const Vector3 ghost = black + inward * (2 * r);
     ApplyAndSettle(Snapshot({{kBlackId, black}}));
 
-    auto& rules = dynamic_cast<V2SnookerRules&>(*gm->GameRules);
+    auto& rules = dynamic_cast<V2SnookerRules&>(*gm->Rules());
     QuendraNetwork::SnookerRuleData record = rules.GetSnookerRuleData();
     record.BallOnTypes = {QuendraNetwork::SnookerBallType::Black};
     record.LastBall = true;
@@ -300,21 +299,20 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
     ASSERT_TRUE(rules.UpdateSnookerRuleData(record));
     EXPECT_EQ(rules.BallOnTypes(), std::vector<SnookerBallType>{SnookerBallType::Black});
 
-    const auto shooter = gm->GamePlayerManager->CurrentPlayer();
-    const auto other = gm->GamePlayerManager->OpponentPlayer();
+    const auto shooter = gm->Players()->CurrentPlayer();
+    const auto other = gm->Players()->OpponentPlayer();
     shooter->Points = 0;
     other->Points = 3;
     ASSERT_TRUE(rep->TrackPointer(inD, true));
     ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
-    Shoot(*gm->WhiteBall, ghost, 0.3f);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; }, 12000))
-        << "state " << State() << " points " << shooter->Points;
+    Shoot(*gm->CueBall(), ghost, 0.3f);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsOver(); }, 12000)) << "state " << State() << " points " << shooter->Points;
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(shooter->Points, 7);
     // The board shows the scores with this device's player on the left and counts the black potted.
-    ScoreboardController& boards = *gm->IngameUIManager->Scoreboards;
+    ScoreboardController& boards = *gm->Interface()->Scoreboards;
     EXPECT_EQ(boards.ActiveScoreboard(), &boards.Snooker);
-    const bool shooterLeft = shooter == gm->GamePlayerManager->ThisPlayer();
+    const bool shooterLeft = shooter == gm->Players()->ThisPlayer();
     EXPECT_EQ(boards.Snooker.LeftPlayerScore->GetText(), shooterLeft ? "7" : "3");
     EXPECT_EQ(boards.Snooker.RightPlayerScore->GetText(), shooterLeft ? "3" : "7");
     EXPECT_EQ(boards.Snooker.Count(shooterLeft, 7), 1);
@@ -329,17 +327,17 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     const TableLayout layout = TableLayouts::Carom();
     const float r = layout.BallRadius;
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
-    const auto opener = gm->GamePlayerManager->CurrentPlayer();
+    const auto opener = gm->Players()->CurrentPlayer();
     opener->Points = 9;
     ApplyAndSettle(Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
-    Shoot(*gm->WhiteBall, {6 * r, r, 0}, 0.2f);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameOver; })) << "state " << State() << " points " << opener->Points;
+    Shoot(*gm->CueBall(), {6 * r, r, 0}, 0.2f);
+    ASSERT_TRUE(StepUntil([&] { return gm->IsOver(); })) << "state " << State() << " points " << opener->Points;
     EXPECT_EQ(State(), 3);
     EXPECT_EQ(opener->Points, 10);
     EXPECT_EQ(opener->StreakPoints, 1) << "the series of the winning inning";
-    ScoreboardController& boards = *gm->IngameUIManager->Scoreboards;
+    ScoreboardController& boards = *gm->Interface()->Scoreboards;
     EXPECT_EQ(boards.ActiveScoreboard(), &boards.Carom);
-    const bool openerLeft = opener == gm->GamePlayerManager->ThisPlayer();
+    const bool openerLeft = opener == gm->Players()->ThisPlayer();
     EXPECT_EQ((openerLeft ? boards.Carom.LeftPlayerScore : boards.Carom.RightPlayerScore)->GetText(), "10");
     EXPECT_EQ(opener->PlayerGameResult, PGR::Win);
 }
@@ -358,7 +356,7 @@ TEST_F(GameTypeMatch, ABallKeptAwakeWithoutMovingEndsTheShot) {
     const float r = TableLayouts::Carom().BallRadius;
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
     Ball(2)->GetGameObject()->AddComponent<KeepAwake>();
-    Shoot(*gm->WhiteBall, {-4 * r, r, 20 * r}, 0.1f);
+    Shoot(*gm->CueBall(), {-4 * r, r, 20 * r}, 0.1f);
     ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
     EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting && State() == 2; }, 6000)) << "state " << State();
     EXPECT_FALSE(Ball(2)->GetComponent<Rigidbody>()->IsSleeping()) << "the red was kept awake throughout";

@@ -12,13 +12,14 @@
 #include "platform/json/guid.h"
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
 
 TEST(HitPanelTurn, TurnStartCentresTheSpinUnblocksSyncAndAppliesTheShootersStats) {
     Testing::TablelessMatch m;
-    m.BeforeWake = [&m](V2KorvelGameManager&) { MatchHudBuilder::Build(*m.ui); };
+    m.BeforeWake = [&m](V2MatchView&) { MatchHudBuilder::Build(*m.ui); };
     auto user = std::make_shared<QuendraService::UserData>();
     user->UserId = "me";
     m.BuildScene(std::make_shared<QuendraService::MatchData>(
@@ -34,16 +35,16 @@ TEST(HitPanelTurn, TurnStartCentresTheSpinUnblocksSyncAndAppliesTheShootersStats
     ASSERT_GT(spin->GetSpinPosition().x, 0.0f);
     m.ui->ResetPowerBar(true);
     ASSERT_TRUE(bar->IsSyncBlocked());
-    m.gm->GamePlayerManager->CurrentPlayer()->PlayerItemStatData.Power = 6;
+    m.gm->Players()->CurrentPlayer()->PlayerItemStatData.Power = 6;
 
-    m.gm->SendTurnStart();
+    m.gm->Turns().SendTurnStart();
     EXPECT_EQ(spin->GetSpinPosition().x, 0.0f);
     EXPECT_EQ(spin->GetSpinPosition().y, 0.0f);
     EXPECT_FALSE(bar->IsSyncBlocked());
     EXPECT_FLOAT_EQ(bar->MaxPercentage(), V2PowerController::GetPowerPercentageFromStat(6));
 
     // A shot applied blocks the mirrored power again until the next turn.
-    m.gm->OnShotApplied();
+    V2MatchRig::Shots(*m.gm).OnShotApplied();
     EXPECT_TRUE(bar->IsSyncBlocked());
 }
 

@@ -11,6 +11,7 @@
 #include "match/v2_mouse_orbiter.h"
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -24,7 +25,7 @@ struct MatchCameraFixture : ::testing::Test, Testing::TablelessMatch {
     Camera* top = nullptr;
 
     void Build(MatchType type) {
-        BeforeWake = [this](V2KorvelGameManager& manager) {
+        BeforeWake = [this](V2MatchView& manager) {
             GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
             auto* rig = rigObject->AddComponent<V2MouseOrbiter>();
             GameObject* renderedObject = GameObject::Create("CueCamera");
@@ -34,9 +35,9 @@ struct MatchCameraFixture : ::testing::Test, Testing::TablelessMatch {
             sync->SimulatedCamera = Ref<V2MouseOrbiter>(rig);
             sync->RenderedCamera = Ref<Camera>(rendered);
             cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
-            cameras->KorvelGameManager = Ref<V2KorvelGameManager>(&manager);
-            manager.GameCameraManager = Ref<V2CameraManager>(cameras);
-            manager.SetCueOrbiter(sync);
+            cameras->KorvelGameManager = Ref<V2MatchView>(&manager);
+            V2MatchRig::Parts(manager).GameCameraManager = Ref<V2CameraManager>(cameras);
+            V2MatchRig::Parts(manager).CueOrbiter = Ref<SynchronizedOrbiter>(sync);
         };
         auto user = std::make_shared<QuendraService::UserData>();
         user->UserId = "me";
@@ -53,7 +54,7 @@ struct MatchCameraFixture : ::testing::Test, Testing::TablelessMatch {
 TEST_F(MatchCameraFixture, TurnStartsAimOnOwnTurnsSpectateOnTheComputersAndGameOverWanders) {
     Build(MatchType::VersusAI);
     ASSERT_NE(cameras->CueCameraOrbiter(), nullptr); // wired when the interface initialised
-    auto players = gm->GamePlayerManager;
+    auto players = gm->Players();
     players->SetTurn(players->ThisPlayer()->PlayerId());
     ui->NotifyTurnStart();
     EXPECT_EQ(cameras->ManagerState(), State::Aim);
@@ -75,7 +76,7 @@ TEST_F(MatchCameraFixture, TurnStartsAimOnOwnTurnsSpectateOnTheComputersAndGameO
 
     QuendraNetwork::V2GameOverData record;
     record.Win = true;
-    gm->GameOver(record);
+    V2MatchRig::Results(*gm).GameOver(record);
     EXPECT_EQ(cameras->ManagerState(), State::Wander);
 }
 

@@ -132,17 +132,17 @@ TEST_F(MatchFixture, RunOutsHandBallInHandToTheOtherSeat) {
     Build(MatchType::Hotseat);
     Rest();
     const auto first = gm->Players()->CurrentPlayer();
-    gm->TurnTimerRunout(States().TurnNumber + 5); // an older or other turn: ignored
+    V2MatchRig::Network(*gm).TurnTimerRunout(States().TurnNumber + 5); // an older or other turn: ignored
     EXPECT_EQ(States().CurrentState(), BreakRep);
-    gm->TurnTimerRunout(States().TurnNumber);
+    V2MatchRig::Network(*gm).TurnTimerRunout(States().TurnNumber);
     EXPECT_EQ(States().CurrentState(), BreakRep);
     EXPECT_NE(gm->Players()->CurrentPlayer(), first);
     PlaceCueBall();
     Shot({1}, {3});
-    gm->TurnTimerRunout(States().TurnNumber); // during play: other seat, anywhere
+    V2MatchRig::Network(*gm).TurnTimerRunout(States().TurnNumber); // during play: other seat, anywhere
     EXPECT_EQ(States().CurrentState(), FoulRep);
     EXPECT_EQ(gm->Players()->CurrentPlayer(), first);
-    gm->TurnSkipped(States().TurnNumber); // eight-ball refuses a skip
+    V2MatchRig::Network(*gm).TurnSkipped(States().TurnNumber); // eight-ball refuses a skip
     EXPECT_EQ(States().CurrentState(), FoulRep);
 }
 
@@ -151,15 +151,15 @@ TEST_F(MatchFixture, ThreeOwnExpiriesLoseAgainstADatabaseOpponent) {
     Rest();
     // Seat of this device on turn: the inactivity counter grows.
     while (!gm->Players()->IsItMyTurn()) gm->Players()->PassTurn();
-    ASSERT_EQ(gm->Network().TimeExpiredCount(), 0);
-    gm->CheckTimeExpire();
-    EXPECT_EQ(gm->Network().TimeExpiredCount(), 1);
-    gm->CheckTimeExpire();
+    ASSERT_EQ(V2MatchRig::Network(*gm).TimeExpiredCount(), 0);
+    V2MatchRig::Network(*gm).CheckTimeExpire();
+    EXPECT_EQ(V2MatchRig::Network(*gm).TimeExpiredCount(), 1);
+    V2MatchRig::Network(*gm).CheckTimeExpire();
     EXPECT_EQ(Header(), "ID_InactiveWarning");
     gm->Players()->PassTurn();
-    gm->CheckTimeExpire(); // the opponent's expiry repeats the warning, without counting
-    EXPECT_EQ(gm->Network().TimeExpiredCount(), 2);
-    gm->MaximizeTheTimeExpireCount();
+    V2MatchRig::Network(*gm).CheckTimeExpire(); // the opponent's expiry repeats the warning, without counting
+    EXPECT_EQ(V2MatchRig::Network(*gm).TimeExpiredCount(), 2);
+    V2MatchRig::Network(*gm).MaximizeTimeExpiredCount();
     EXPECT_EQ(Header(), "ID_InactiveRounds");
 }
 
@@ -171,14 +171,14 @@ TEST_F(MatchFixture, SkipAndConcedeFollowTheGameType) {
     const auto onTurn = gm->Players()->CurrentPlayer();
     const int state = States().CurrentState();
     gm->Commands().SendSkipTurn(); // hot-seat: taken at once; eight-ball has no skip, the turn stays
-    EXPECT_FALSE(gm->Network().IsTurnSkipped());
+    EXPECT_FALSE(V2MatchRig::Network(*gm).IsTurnSkipped());
     EXPECT_FALSE(gm->IsCueEnabled());
     EXPECT_FALSE(ui->HitPanel.Interaction());
     EXPECT_EQ(States().CurrentState(), state);
     EXPECT_EQ(gm->Players()->CurrentPlayer(), onTurn);
     gm->Turns().GetEnableConcede();
     EXPECT_FALSE(ui->TurnButtons.ConcedeShown()) << "only snooker can be conceded";
-    gm->SetGameType(QuendraService::GameType::Snooker);
+    V2MatchRig::SetGameType(*gm, QuendraService::GameType::Snooker);
     gm->Turns().GetEnableConcede();
     EXPECT_TRUE(ui->TurnButtons.ConcedeShown());
 }
@@ -219,7 +219,7 @@ TEST_F(MatchFixture, OpponentWhoNeverArrivedOffersANewOpponentOnlyInCasualPool) 
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type) * 100 + static_cast<int>(c.game) * 10 + static_cast<int>(c.bet));
         Build(c.type, c.game, c.bet);
-        gm->ShowSessionTimeOut();
+        V2MatchRig::Results(*gm).ShowSessionTimeOut();
         EXPECT_EQ(Header(), "ID_OpponentTimeout");
         const IngameMessageBox& box = *ui->MessageBox;
         ASSERT_TRUE(box.IsShown());
@@ -242,7 +242,7 @@ TEST_F(MatchFixture, OpponentWhoNeverArrivedOffersANewOpponentOnlyInCasualPool) 
     }
     // Once the match runs the notice is ignored.
     Build(MatchType::Hotseat);
-    gm->ShowSessionTimeOut();
+    V2MatchRig::Results(*gm).ShowSessionTimeOut();
     EXPECT_FALSE(ui->MessageBox->IsShown());
 }
 
@@ -254,7 +254,7 @@ TEST_F(MatchFixture, TheStoredDefeatStaysUntilTheServerHasTheResult) {
     const std::string stored = SettingsStore::Shared().GetString(key);
     EXPECT_NE(stored.find("\"NormalFinished\":false"), std::string::npos);
     // Leaving early posts a quit; the post fails here (no web interface configured), so the defeat stays.
-    gm->SendRankedVersusAIQuit();
+    gm->Commands().SendRankedVersusAIQuit();
     for (int i = 0; i < 3; ++i) engine.Step(1.0 / 60.0);
     EXPECT_TRUE(SettingsStore::Shared().HasKey(key));
     // The settled result fails too: the match still ends, with the local record, and the defeat stays.
@@ -302,7 +302,7 @@ TEST_F(MatchFixture, RankedTournamentResultQueuesTheRoundPopupOnAWinAndIsReporte
         }
         QuendraNetwork::V2GameOverData record;
         record.Win = c.win;
-        gm->GameOver(record);
+        V2MatchRig::Results(*gm).GameOver(record);
         EXPECT_EQ(ui->LastSound(), c.win ? SoundType::YouWonMatch : SoundType::Lose)
             << "a win plays Win, then YouWonMatch";
         EXPECT_EQ(store.GetInt("UserWonTheRankedMatchme", 0) == 1, c.stored);
@@ -342,10 +342,10 @@ TEST_F(MatchFixture, GameOverAsksForOneInterstitialAndNothingOffline) {
         const std::size_t eventsBefore = analytics->Tracker().Events().size();
         QuendraNetwork::V2GameOverData record;
         record.Win = true;
-        gm->GameOver(record);
-        gm->GameOver(record); // a second game-over record asks for no second advert
+        V2MatchRig::Results(*gm).GameOver(record);
+        V2MatchRig::Results(*gm).GameOver(record); // a second game-over record asks for no second advert
         EXPECT_EQ(adverts.InterstitialLoadRequests(), loadsBefore + (offline ? 0 : 1));
-        EXPECT_EQ(gm->Results().IsInterstitialRequested(), !offline);
+        EXPECT_EQ(V2MatchRig::Results(*gm).IsInterstitialRequested(), !offline);
         EXPECT_EQ(web->PopupQueueManager->PopupQueue.empty(), offline);
         EXPECT_EQ(analytics->Tracker().Events().size() == eventsBefore, offline);
         EXPECT_TRUE(gm->IsOver());
@@ -388,7 +388,8 @@ TEST_F(MatchFixture, OwnShotsSpendChargesAgainstADatabaseOpponentAndMatchEndRepo
 
 TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {
     Build(MatchType::Hotseat);
-    gm->OnBillboardTextureDownloaded(Texture::Create(4, 4)); // no tournament room: logged, nothing else
+    V2MatchRig::Setup(*gm).OnBillboardTextureDownloaded(
+        Texture::Create(4, 4)); // no tournament room: logged, nothing else
     GameObject* tournament = GameObject::Create("Tournament");
     GameObject* room = GameObject::Create("Tournament_Room");
     room->GetTransform()->SetParent(tournament->GetTransform(), false);
@@ -401,10 +402,10 @@ TEST_F(MatchFixture, BillboardsOfTheTournamentRoomTakeTheDownloadedTexture) {
         renderers.push_back(board->AddComponent<MeshRenderer>());
         renderers.back()->SetSharedMaterial(Material::Create());
     }
-    gm->OnBillboardTextureDownloaded(nullptr);
+    V2MatchRig::Setup(*gm).OnBillboardTextureDownloaded(nullptr);
     EXPECT_EQ(renderers[0]->GetMaterial()->GetMainTexture(), nullptr);
     const auto texture = Texture::Create(4, 4);
-    gm->OnBillboardTextureDownloaded(texture);
+    V2MatchRig::Setup(*gm).OnBillboardTextureDownloaded(texture);
     EXPECT_EQ(texture->WrapMode, TextureWrapMode::Clamp);
     for (MeshRenderer* r : renderers) EXPECT_EQ(r->GetMaterial()->GetMainTexture(), texture);
 }

@@ -8,7 +8,7 @@
 #include "match/v2_camera_manager.h"
 #include "match/v2_cue.h"
 #include "match/v2_mouse_orbiter.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_snooker_reposition.h"
@@ -27,6 +27,7 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "tests/src/match/real_table_match.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -48,13 +49,13 @@ TEST_P(MatchSceneCameras, EveryStateShowsItsCameraWithoutALoggedError) {
     LocalMatchLauncher::Launch(options);
     GameObject* go = GameObject::Find("V2KorvelGameManager");
     ASSERT_NE(go, nullptr);
-    auto* gm = go->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    auto* gm = go->GetComponent<V2MatchView>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     Step(2);
-    V2CameraManager* cameras = gm->GameCameraManager.Get();
-    IngameUIManager* ui = gm->IngameUIManager.Get();
+    V2CameraManager* cameras = gm->Cameras();
+    IngameUIManager* ui = gm->Interface().Get();
     ASSERT_TRUE(cameras && ui);
-    auto players = gm->GamePlayerManager;
+    auto players = gm->Players();
 
     // One camera renders: the one the manager calls current.
     auto expectShowing = [&](V2CameraType type, const char* what) {
@@ -88,7 +89,7 @@ TEST_P(MatchSceneCameras, EveryStateShowsItsCameraWithoutALoggedError) {
 
     QuendraNetwork::V2GameOverData record;
     record.Win = true;
-    gm->GameOver(record);
+    V2MatchRig::Results(*gm).GameOver(record);
     EXPECT_EQ(cameras->ManagerState(), State::Wander);
     expectShowing(V2CameraType::WanderCam, "game over");
     ASSERT_NE(cameras->RWander.Get(), nullptr);
@@ -128,27 +129,27 @@ TEST_F(SnookerRoomCameras, StayInTheRoomAndLookAtTheTable) {
     options.TheMatchType = MatchType::VersusAI;
     options.TheGameType = GameType::Snooker;
     LocalMatchLauncher::Launch(options);
-    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     Step(2);
-    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    V2CameraManager* cameras = gm->Cameras();
     ASSERT_TRUE(cameras->RoomInterior.has_value());
     const Bounds room = *cameras->RoomInterior;
-    auto players = gm->GamePlayerManager;
+    auto players = gm->Players();
 
     // The player's ball in hand in the D first, then the cue ball moved up by a far corner pocket and the
     // aim turned all round it.
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
-        return gm->GameStateManager->CurrentState() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() &&
+        return gm->States()->CurrentState() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() &&
                gm->AreBallsResting;
     }));
     Step(4);
     ASSERT_TRUE(
         rep->TrackPointer(rep->StartPivotPos() + Vector3{-rep->PivotRadius * 0.5f, 0, rep->PivotRadius * 0.5f}, true));
-    ASSERT_TRUE(StepUntil([&] { return gm->GameStateManager->CurrentState() == 2; }));
-    const float r = gm->WhiteBall->GetRadius();
-    gm->WhiteBall->BallScript()->Sync(SyncData({17.0f, r, 8.0f}, Quaternion::Identity(), BallState::OnTable));
+    ASSERT_TRUE(StepUntil([&] { return gm->States()->CurrentState() == 2; }));
+    const float r = gm->CueBall()->GetRadius();
+    gm->CueBall()->BallScript()->Sync(SyncData({17.0f, r, 8.0f}, Quaternion::Identity(), BallState::OnTable));
     Step(3);
     cameras->SwitchState(State::Aim);
     const auto inside = [&](Vector3 at) {
@@ -170,11 +171,11 @@ TEST_F(SnookerRoomCameras, StayInTheRoomAndLookAtTheTable) {
     }
 
     // Parked for ball in hand, the cue ball is off the table: the spectator looks at the table instead.
-    gm->WhiteBall->BallScript()->MakeInactive(BallState::Out);
+    gm->CueBall()->BallScript()->MakeInactive(BallState::Out);
     Step(3);
-    ASSERT_GT(gm->WhiteBall->GetTransform()->Position().y, 4.0f * gm->WhiteBall->GetRadius());
+    ASSERT_GT(gm->CueBall()->GetTransform()->Position().y, 4.0f * gm->CueBall()->GetRadius());
     players->SetTurn(players->OtherPlayer()->PlayerId());
-    gm->IngameUIManager->NotifyTurnStart();
+    gm->Interface()->NotifyTurnStart();
     Step(3);
     ASSERT_EQ(cameras->CurrentCameraType(), V2CameraType::SideCam);
     const Transform* side = cameras->GetCurrentCamera()->GetGameObject()->GetTransform();
@@ -192,15 +193,15 @@ TEST_F(MatchTableDetail, FollowsTheCameraAndTheVideoSetting) {
     LocalMatchLauncher::Options options;
     options.TheMatchType = MatchType::Hotseat;
     LocalMatchLauncher::Launch(options);
-    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     Step(2);
     const auto groups = Object::FindObjectsOfType<LodGroup>();
     ASSERT_EQ(groups.size(), 1u);
     const LodGroup* table = groups.front();
     SettingsManager* video = gm->Settings();
     ASSERT_NE(video, nullptr);
-    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    V2CameraManager* cameras = gm->Cameras();
     const struct {
         V2CameraType aim;
         int video;

@@ -19,6 +19,7 @@
 #include "platform/render/texture.h"
 #include "tests/src/match/tableless_match.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -26,13 +27,13 @@ namespace {
 struct RoomLook : ::testing::Test, Testing::TablelessMatch {
     Transform* cueCamera = nullptr;
     void SetUp() override {
-        BeforeWake = [this](V2KorvelGameManager& gm) {
+        BeforeWake = [this](V2MatchView& gm) {
             GameObject* rig = GameObject::Create("CueCamera");
             auto* orbiter = rig->AddComponent<SynchronizedOrbiter>();
             GameObject* rendered = GameObject::Create("RenderedCueCamera");
             orbiter->RenderedCamera = Ref<Camera>(rendered->AddComponent<Camera>());
             cueCamera = rendered->GetTransform();
-            gm.SetCueOrbiter(orbiter);
+            V2MatchRig::Parts(gm).CueOrbiter = Ref<SynchronizedOrbiter>(orbiter);
         };
         auto user = std::make_shared<QuendraService::UserData>();
         user->UserId = "me";
@@ -42,7 +43,7 @@ struct RoomLook : ::testing::Test, Testing::TablelessMatch {
                        user, other, "", 0, "", "", QuendraService::GameType::EightBall,
                        QuendraService::MatchType::VersusAI, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false),
                    nullptr);
-        gm->IsGameStarted = true;
+        V2MatchRig::SetStarted(*gm, true);
         // The room finds the match by this name.
         gm->GetGameObject()->SetName("V2KorvelGameManager");
     }
@@ -65,7 +66,7 @@ TEST_F(RoomLook, TheLampFadesOnlyWhileTheOwnTurnsCameraIsAboveIt) {
     fade->TransparentTableLampMat = clear;
     fade->LampBottomDifTopCam = fade->LampBottomDifFocusCam = 1;
     holder->SetActive(true);
-    auto players = gm->GamePlayerManager;
+    auto players = gm->Players();
     if (!players->IsItMyTurn()) players->PassTurn();
 
     cueCamera->SetPosition({0, 5, 0});

@@ -8,7 +8,7 @@
 #include "frame/audio/ingame_audio_manager.h"
 #include "frame/settings/graphic_option_manager.h"
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -28,6 +28,7 @@
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -41,7 +42,7 @@ struct SceneEntry : ::testing::Test {
     PhysicsScene physics{engine};
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("quendra_entry_" + std::to_string(::getpid()));
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     double entered = 0.0;
 
     SceneEntry() {
@@ -63,7 +64,7 @@ struct SceneEntry : ::testing::Test {
             roomId;
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
+        gm = go->GetComponent<V2MatchView>();
         ASSERT_TRUE(StepUntil([this] { return gm->IsInvoking("CheckRoomIsLoaded"); }, 5));
         entered = Time::GameTimeAsDouble();
     }
@@ -76,7 +77,7 @@ struct SceneEntry : ::testing::Test {
         while (Time::GameTimeAsDouble() < entered + seconds) Step();
     }
     bool RoomLoaded() const { return !gm->IsInvoking("CheckRoomIsLoaded"); }
-    bool MenuInteractive() const { return gm->IngameUIManager->IngameHUD->MenuButton->HasInteraction(); }
+    bool MenuInteractive() const { return gm->Interface()->IngameHUD->MenuButton->HasInteraction(); }
     bool BannerActive(const Ref<TurnIndicator>& side) const {
         return side->IndicatorMessageBox->GetGameObject()->ActiveSelf();
     }
@@ -84,13 +85,13 @@ struct SceneEntry : ::testing::Test {
 
 TEST_F(SceneEntry, MenuButtonBecomesUsableThirtySecondsAfterANeverLoadingRoom) {
     Enter(MatchType::Practice, 0);
-    ASSERT_TRUE(gm->IngameUIManager->IngameHUD);
+    ASSERT_TRUE(gm->Interface()->IngameHUD);
     StepUntilTime(29.9);
     EXPECT_FALSE(MenuInteractive());
     StepUntilTime(30.05);
     EXPECT_TRUE(MenuInteractive());
     EXPECT_FALSE(RoomLoaded()); // the poll goes on
-    EXPECT_FALSE(gm->IsGameStarted);
+    EXPECT_FALSE(gm->IsStarted());
 }
 
 TEST_F(SceneEntry, RoomLoadedMenuButtonAndTurnBannersByMatchType) {
@@ -108,7 +109,7 @@ TEST_F(SceneEntry, RoomLoadedMenuButtonAndTurnBannersByMatchType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
         Enter(c.type);
-        const IngameUIManager& ui = *gm->IngameUIManager;
+        const IngameUIManager& ui = *gm->Interface();
         EXPECT_TRUE(BannerActive(ui.LeftPlayerTurnIndicator));
         EXPECT_FALSE(BannerActive(ui.RightPlayerTurnIndicator));
         ASSERT_TRUE(StepUntil([this] { return RoomLoaded(); }, 100));
@@ -139,11 +140,11 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         int videoChanged = 0;
         const EventConnection counting = settings->VideoSettingsChanged.Add([&videoChanged] { ++videoChanged; });
         ASSERT_TRUE(StepUntil([this] { return RoomLoaded(); }, 100));
-        const GraphicOptionManager* options = gm->GraphicOptions();
+        const GraphicOptionManager* options = V2MatchRig::Parts(*gm).GraphicOptions.Get();
         ASSERT_NE(options, nullptr);
         AudioSource* interfaceSource = gm->GameAudioManager->UISource();
         ASSERT_NE(interfaceSource, nullptr);
-        EXPECT_EQ(interfaceSource, gm->IngameUIManager->audio());
+        EXPECT_EQ(interfaceSource, gm->Interface()->audio());
 
         // The frame the room was found loaded ended one of the two waits.
         EXPECT_FALSE(interfaceSource->Mute());
@@ -166,7 +167,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
 
 TEST_F(SceneEntry, HudMenuAndPreciseAimButtons) {
     Enter(MatchType::Practice);
-    IngameHUD& hud = *gm->IngameUIManager->IngameHUD;
+    IngameHUD& hud = *gm->Interface()->IngameHUD;
     UI::PointerEventData click;
     auto shown = [](const Ref<IngameButton>& b) { return b->GetGameObject()->ActiveSelf(); };
     // Not yet usable while the room loads: a click does nothing.
@@ -181,19 +182,19 @@ TEST_F(SceneEntry, HudMenuAndPreciseAimButtons) {
     EXPECT_TRUE(hud.IsMenuOpen());
     EXPECT_TRUE(shown(hud.CloseMenuBackground));
     EXPECT_TRUE(shown(hud.CloseMenuButton));
-    EXPECT_EQ(gm->IngameUIManager->LastSound(), SoundType::ButtonClick);
+    EXPECT_EQ(gm->Interface()->LastSound(), SoundType::ButtonClick);
     hud.CloseMenuBackground->OnPointerClick(click);
     EXPECT_FALSE(hud.IsMenuOpen());
     EXPECT_FALSE(shown(hud.CloseMenuButton));
 
     // Holding a HUD button stops touch aiming until it is released.
-    gm->IngameUIManager->SetEnableMouseAim(true);
+    gm->Interface()->SetEnableMouseAim(true);
     hud.MenuButton->OnPointerDown(click);
-    EXPECT_FALSE(gm->IngameUIManager->HitPanel.MouseAimEnabled());
-    EXPECT_FALSE(gm->IngameUIManager->RepositionActive);
+    EXPECT_FALSE(gm->Interface()->HitPanel.MouseAimEnabled());
+    EXPECT_FALSE(gm->Interface()->RepositionActive);
     hud.MenuButton->OnPointerUp(click);
-    EXPECT_TRUE(gm->IngameUIManager->HitPanel.MouseAimEnabled());
-    EXPECT_TRUE(gm->IngameUIManager->RepositionActive);
+    EXPECT_TRUE(gm->Interface()->HitPanel.MouseAimEnabled());
+    EXPECT_TRUE(gm->Interface()->RepositionActive);
 
     hud.ChangeAimButtonState(false);
     EXPECT_TRUE(shown(hud.EnablePreciseAimButton));

@@ -16,6 +16,7 @@
 #include "platform/render/render_scene.h"
 #include "match/v2_table_cam_controller.h"
 #include "../table/table_fixture.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -24,8 +25,8 @@ TEST(TableCameras, EveryStateFindsItsCameraWithoutAnErrorAndTheSideCameraTracksT
     ConsoleCapture console;
     Testing::TableScene s(TableLayouts::EightBall());
     auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
-    cameras->KorvelGameManager = Ref<V2KorvelGameManager>(s.manager);
-    s.manager->GameCameraManager = Ref<V2CameraManager>(cameras);
+    cameras->KorvelGameManager = Ref<V2MatchView>(s.manager);
+    V2MatchRig::Parts(*s.manager).GameCameraManager = Ref<V2CameraManager>(cameras);
     auto* controller = s.table->GetComponent<V2TableCamController>();
     ASSERT_NE(controller, nullptr);
     controller->InitReferences(cameras);
@@ -91,7 +92,7 @@ TEST(TableCameras, EverySideSpotKeepsTheWholeTableInViewWhereverTheCueBallIs) {
         SCOPED_TRACE(layout.Name);
         Testing::TableScene s(layout);
         auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
-        cameras->KorvelGameManager = Ref<V2KorvelGameManager>(s.manager);
+        cameras->KorvelGameManager = Ref<V2MatchView>(s.manager);
         s.table->GetComponent<V2TableCamController>()->InitReferences(cameras);
         Transform* ball = GameObject::Create("Ball")->GetTransform();
         cameras->SetSideCameraTarget(ball);
@@ -150,7 +151,7 @@ TEST(TableCameras, ASpectatorDragTurnsTheSideViewAndLettingGoGivesItBackAndZoomS
     Input::SetScreenSize(1280, 720);
     RenderScene::SetScreenSize(1280, 720);
     auto* cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
-    cameras->KorvelGameManager = Ref<V2KorvelGameManager>(s.manager);
+    cameras->KorvelGameManager = Ref<V2MatchView>(s.manager);
     cameras->CursorLock = true;
     auto* controller = s.table->GetComponent<V2TableCamController>();
     controller->InitReferences(cameras);

@@ -13,7 +13,7 @@
 #include "match/v2_eight_ball_rules.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "match/v2_snooker_reposition.h"
@@ -37,6 +37,7 @@
 #include "table/v2_cue_ball.h"
 #include "records/web/match_data.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -48,7 +49,7 @@ enum StateId { Start = 0, BreakRep = 1, Break = 2, Play = 3, FoulRep = 4, Over =
 
 struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::EightBall();
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
 
     void Launch(MatchType type, std::uint64_t seed = 11) {
         LocalMatchLauncher::Options options;
@@ -57,11 +58,11 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Launch(options);
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
+        gm = go->GetComponent<V2MatchView>();
     }
-    V2StateManager& States() { return *gm->GameStateManager; }
-    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }
-    V2EightballReposition& Rep() { return *gm->EightballRep; }
+    V2StateManager& States() { return *gm->States(); }
+    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->Rules()); }
+    V2EightballReposition& Rep() { return *gm->PoolReposition(); }
     bool Resting() { return gm->AreBallsResting; }
 
     // A hot-seat match waiting for the breaker to place the cue ball.
@@ -75,14 +76,14 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     void StartServerMatchAtBreakReposition() {
         Launch(MatchType::Normal);
         ASSERT_TRUE(StepUntil([&] { return gm->Balls().size() == 16u; }, 600));
-        gm->StartGame(QuendraNetwork::StartSettingsData(QuendraNetwork::ClientType::Player1, 0, GameType::EightBall,
-                                                        MatchType::Normal, "127.0.0.1", 1));
-        ASSERT_TRUE(gm->IsGameStarted);
+        V2MatchRig::Setup(*gm).StartGame(QuendraNetwork::StartSettingsData(
+            QuendraNetwork::ClientType::Player1, 0, GameType::EightBall, MatchType::Normal, "127.0.0.1", 1));
+        ASSERT_TRUE(gm->IsStarted());
         ASSERT_TRUE(StepUntil([&] { return States().TurnSync.IsSnapshotSent(); })) << "the opening snapshot is sent";
         EXPECT_FALSE(gm->IsSyncApproved());
         Step(10);
         EXPECT_EQ(States().CurrentState(), Start) << "waits for the server";
-        gm->ApproveSync();
+        gm->Turns().ApproveSync();
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == BreakRep && Rep().IsActive() && Resting(); }));
         Step(4);
     }
@@ -105,17 +106,17 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     }
     void Shoot(Vector3 direction, float power) {
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
-        gm->HitCueBall(QuendraNetwork::HitBallData(direction.Normalized(), {0, 0, 0}, power));
+        gm->Commands().HitCueBall(QuendraNetwork::HitBallData(direction.Normalized(), {0, 0, 0}, power));
         EXPECT_FALSE(gm->AreBallsResting);
     }
-    float MaxPower() { return gm->WhiteBall->MaxPower(); }
+    float MaxPower() { return gm->CueBall()->MaxPower(); }
 
     // Every ball still on the table goes to a parking grid at the foot end, except the target, which is
     // put before the side pocket at +z with the cue ball behind it.
     QuendraNetwork::SyncTurnData SurePot(int target) {
         const float r = layout.BallRadius;
         QuendraNetwork::SyncTurnData data;
-        data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
+        data.CurrentPlayerID = gm->Players()->CurrentPlayer()->PlayerId();
         int parked = 0;
         for (const auto& b : gm->Balls()) {
             V2Ball* ball = b->GetComponent<V2Ball>();
@@ -146,24 +147,24 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
 
 TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
     Launch(MatchType::Hotseat);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600)) << "room load, table build and start";
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600)) << "room load, table build and start";
     EXPECT_NE(SceneManager::GetSceneByName("NewMansionDroid").Name(), "") << "the room is loaded additively";
-    ASSERT_NE(gm->TableInstantiator->SelectedTable(), nullptr);
+    ASSERT_NE(gm->TableBuilder()->SelectedTable(), nullptr);
     EXPECT_EQ(gm->Balls().size(), 16u);
-    ASSERT_TRUE(gm->WhiteBall);
-    ASSERT_TRUE(gm->EightballRep);
-    EXPECT_EQ(gm->GamePlayerManager->ThisPlayer()->PlayerId(), gm->GamePlayerManager->OtherPlayer()->PlayerId());
+    ASSERT_TRUE(gm->CueBall());
+    ASSERT_TRUE(gm->PoolReposition());
+    EXPECT_EQ(gm->Players()->ThisPlayer()->PlayerId(), gm->Players()->OtherPlayer()->PlayerId());
 
     // The opening snapshot waits for the rack to settle, then ball in hand behind the head string.
     ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == BreakRep; }));
-    EXPECT_EQ(gm->WhiteBall->GetBallState(), BallState::Out) << "out of play while in hand";
+    EXPECT_EQ(gm->CueBall()->GetBallState(), BallState::Out) << "out of play while in hand";
     EXPECT_TRUE(gm->IsPoolRepositionActive());
     EXPECT_FALSE(gm->IsAvailableToPlay());
     const Vector3 headSpot{-layout.Length / 4 - 2 * layout.BallRadius, layout.BallRadius, 0};
     PlaceCueBall(headSpot);
     EXPECT_EQ(States().CurrentState(), Break);
-    EXPECT_EQ(gm->WhiteBall->GetBallState(), BallState::OnTable);
-    EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), headSpot), 0.05f);
+    EXPECT_EQ(gm->CueBall()->GetBallState(), BallState::OnTable);
+    EXPECT_LT(Vector3::Distance(gm->CueBall()->rigidbody()->Position(), headSpot), 0.05f);
 
     // A full break into the rack, played out by the physics.
     const Vector3 apex = layout.Balls[1].Position;
@@ -189,11 +190,11 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
             ASSERT_EQ(state, Play);
             const int target = NextTarget();
             ASSERT_GT(target, 0);
-            gm->ApplySyncTurn(SurePot(target), false);
+            V2MatchRig::Shots(*gm).ApplySyncTurn(SurePot(target), false);
             ASSERT_TRUE(StepUntil([&] { return Resting() && gm->IsAvailableToPlay(); }));
             Shoot({0, 0, 1}, MaxPower() * 0.25f);
         }
-        const auto shooter = gm->GamePlayerManager->CurrentPlayer();
+        const auto shooter = gm->Players()->CurrentPlayer();
         lastShooter = shooter;
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting; }, 200));
         ASSERT_TRUE(StepUntil(
@@ -203,21 +204,21 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
             12000));
         Step(3);
         if (state == Play) {
-            EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), shooter) << "a sure pot keeps the table";
+            EXPECT_EQ(gm->Players()->CurrentPlayer(), shooter) << "a sure pot keeps the table";
         }
     }
     ASSERT_EQ(States().CurrentState(), Over);
-    EXPECT_TRUE(gm->IsGameOver);
+    EXPECT_TRUE(gm->IsOver());
     ASSERT_TRUE(lastShooter);
     EXPECT_EQ(lastShooter->PlayerGameResult, PGR::Win) << "the player who cleared the group and potted the 8";
     EXPECT_NE(lastShooter->PocketedBallType, QuendraNetwork::EightBallType::None);
-    const auto loser = gm->GamePlayerManager->GetPlayerWithType(
-        lastShooter->PlayerType == QuendraNetwork::ClientType::Player1 ? QuendraNetwork::ClientType::Player2
-                                                                       : QuendraNetwork::ClientType::Player1);
+    const auto loser = gm->Players()->GetPlayerWithType(lastShooter->PlayerType == QuendraNetwork::ClientType::Player1
+                                                            ? QuendraNetwork::ClientType::Player2
+                                                            : QuendraNetwork::ClientType::Player1);
     EXPECT_EQ(loser->PlayerGameResult, PGR::Lost);
-    EXPECT_EQ(gm->EightballRep->IsActive(), false);
-    ASSERT_TRUE(gm->IngameUIManager->MatchEnd.GameOverWindow().has_value());
-    EXPECT_EQ(gm->IngameUIManager->MatchEnd.GameOverWindow()->Result, gm->GamePlayerManager->GameResult());
+    EXPECT_EQ(gm->PoolReposition()->IsActive(), false);
+    ASSERT_TRUE(gm->Interface()->MatchEnd.GameOverWindow().has_value());
+    EXPECT_EQ(gm->Interface()->MatchEnd.GameOverWindow()->Result, gm->Players()->GameResult());
 }
 
 TEST_F(TableMatch, BallInHandKeepsTheMarkerInItsAreaAndDropsOnlyOnAFreeSpot) {
@@ -250,7 +251,7 @@ TEST_F(TableMatch, BallInHandKeepsTheMarkerInItsAreaAndDropsOnlyOnAFreeSpot) {
     }
     EXPECT_FALSE(Rep().IsActive());
     ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Break; }));
-    EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), {edge, r, 0.5f}), 0.05f);
+    EXPECT_LT(Vector3::Distance(gm->CueBall()->rigidbody()->Position(), {edge, r, 0.5f}), 0.05f);
 }
 
 TEST_F(TableMatch, BallInHandIsRefusedOverABallAndWhileBallsRoll) {
@@ -260,7 +261,7 @@ TEST_F(TableMatch, BallInHandIsRefusedOverABallAndWhileBallsRoll) {
     // Ball 5 is moved into the head area by snapshot.
     QuendraNetwork::SyncTurnData data;
     data.BallArray.emplace_back(5, QuendraNetwork::BallState::OnTable, spot, Quaternion::Identity());
-    gm->ApplySyncTurn(data, false);
+    V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
     EXPECT_FALSE(Resting()) << "applied at once while the balls rest";
     EXPECT_FALSE(Rep().TrackFinger(spot, true));
     EXPECT_TRUE(Rep().IsMarkerBlocked()) << "balls still moving";
@@ -277,7 +278,7 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     StartServerMatchAtBreakReposition();
     const QuendraNetwork::SyncTurnData snapshot = gm->GetSyncTurnData();
     ASSERT_EQ(snapshot.BallArray.size(), 16u);
-    EXPECT_EQ(snapshot.CurrentPlayerID, gm->GamePlayerManager->CurrentPlayer()->PlayerId());
+    EXPECT_EQ(snapshot.CurrentPlayerID, gm->Players()->CurrentPlayer()->PlayerId());
     for (const auto& entry : snapshot.BallArray) {
         const V2Ball* ball = Ball(entry.ID);
         ASSERT_NE(ball, nullptr);
@@ -304,7 +305,7 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     data.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, moved, Quaternion::Identity());
     int pocketReports = 0;
     const EventConnection ballPocketedListener = gm->BallPocketed.Add([&](GameObject*) { ++pocketReports; });
-    gm->ApplySyncTurn(data, true);
+    V2MatchRig::Shots(*gm).ApplySyncTurn(data, true);
     EXPECT_EQ(Ball(3)->State(), BallState::OnTable) << "not before the table rests";
     Step();
     EXPECT_TRUE(Resting());
@@ -323,7 +324,7 @@ TEST_F(TableMatch, SnapshotsCarryEveryBallAndApplyOnceTheTableRests) {
     QuendraNetwork::SyncTurnData tooLong;
     for (int i = 0; i < 17; ++i)
         tooLong.BallArray.emplace_back(6, QuendraNetwork::BallState::OnTable, Vector3{}, Quaternion::Identity());
-    gm->ApplySyncTurn(tooLong, false);
+    V2MatchRig::Shots(*gm).ApplySyncTurn(tooLong, false);
     Step(30);
     EXPECT_LT(Vector3::Distance(BodyPosition(6), moved), 0.05f);
 }
@@ -335,8 +336,8 @@ TEST_F(TableMatch, AResetFromTheShootersTurnDecidesTheTurnAndABadOneChangesNothi
     StartServerMatchAtBreakReposition();
     ASSERT_TRUE(Rep().TrackFinger({-layout.Length / 4 - 1.0f, layout.BallRadius, 0}, true));
     ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Break && gm->IsAvailableToPlay(); }));
-    const auto breaker = gm->GamePlayerManager->CurrentPlayer();
-    Shoot(layout.Balls[1].Position - gm->WhiteBall->rigidbody()->Position(), MaxPower() * 0.9f);
+    const auto breaker = gm->Players()->CurrentPlayer();
+    Shoot(layout.Balls[1].Position - gm->CueBall()->rigidbody()->Position(), MaxPower() * 0.9f);
     ASSERT_TRUE(StepUntil([&] { return States().TurnSync.IsSnapshotSent(); }, 12000));
 
     QuendraNetwork::EightBallRuleData theirs = Rules().GetEightBallRuleData();
@@ -355,56 +356,56 @@ TEST_F(TableMatch, AResetFromTheShootersTurnDecidesTheTurnAndABadOneChangesNothi
     QuendraNetwork::EightBallSyncData bad = reset;
     bad.EightBallRuleData = theirs;
     bad.EightBallRuleData->LeftPlayerBalls.resize(3);
-    gm->SessionEvents().ResetEightBallSyncData(bad, false);
+    V2MatchRig::Network(*gm).ResetEightBallSyncData(bad, false);
     Step(10);
     EXPECT_FALSE(gm->IsSyncApproved());
     EXPECT_GT(Vector3::Distance(BodyPosition(6), elsewhere), 0.5f);
 
     reset.EightBallRuleData = theirs;
-    gm->SessionEvents().ResetEightBallSyncData(reset, false);
+    V2MatchRig::Network(*gm).ResetEightBallSyncData(reset, false);
     ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != Break; }));
     EXPECT_NE(States().CurrentState(), Play) << "a break that hit nothing is a foul";
-    EXPECT_NE(gm->GamePlayerManager->CurrentPlayer(), breaker) << "and the turn passes";
+    EXPECT_NE(gm->Players()->CurrentPlayer(), breaker) << "and the turn passes";
     EXPECT_LT(Vector3::Distance(BodyPosition(6), elsewhere), 1e-4f);
 }
 
 TEST_F(TableMatch, OwnRunOutDuringBallInHandEndsItAndWaitsForTheServer) {
     StartServerMatchAtBreakReposition();
-    ASSERT_TRUE(gm->GamePlayerManager->IsItMyTurn());
+    ASSERT_TRUE(gm->Players()->IsItMyTurn());
     ASSERT_TRUE(Rep().IsActive());
     const int turn = States().TurnNumber;
-    gm->IngameUIManager->LeftPlayerInfo->TimerExpired();
+    gm->Interface()->LeftPlayerInfo->TimerExpired();
     EXPECT_FALSE(Rep().IsActive());
     EXPECT_TRUE(gm->IsTurnTimerExpired());
     Step(10);
     EXPECT_EQ(States().CurrentState(), BreakRep) << "the server's run-out is awaited";
-    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), gm->GamePlayerManager->ThisPlayer());
-    gm->TurnTimerRunout(turn);
-    EXPECT_EQ(gm->GamePlayerManager->CurrentPlayer(), gm->GamePlayerManager->OtherPlayer());
+    EXPECT_EQ(gm->Players()->CurrentPlayer(), gm->Players()->ThisPlayer());
+    V2MatchRig::Network(*gm).TurnTimerRunout(turn);
+    EXPECT_EQ(gm->Players()->CurrentPlayer(), gm->Players()->OtherPlayer());
     EXPECT_FALSE(Rep().IsActive()) << "the opponent places the cue ball on the other device";
-    gm->ApplyStartReposition();
+    V2MatchRig::Shots(*gm).ApplyStartReposition();
     EXPECT_TRUE(Rep().IsSyncing());
     const Vector3 relayed{-9.0f, layout.BallRadius, 1.0f};
-    gm->ApplyRepositionSync(relayed);
+    V2MatchRig::Shots(*gm).ApplyRepositionSync(relayed);
     Step(120);
     EXPECT_LT(Vector3::Distance(Rep().SimulatedRepositionMarker->Position(), relayed), 0.05f)
         << "the marker follows the relay";
-    gm->ApplyEndReposition(relayed);
+    gm->Commands().ApplyEndReposition(relayed);
     EXPECT_FALSE(Rep().IsSyncing());
     ASSERT_TRUE(StepUntil([&] { return Resting(); }));
-    EXPECT_LT(Vector3::Distance(gm->WhiteBall->rigidbody()->Position(), relayed), 0.05f);
+    EXPECT_LT(Vector3::Distance(gm->CueBall()->rigidbody()->Position(), relayed), 0.05f);
     // The table rests once the placed ball has landed and sleeps, not while it is still carried there: a
     // shot struck at a still-settling ball would meet it at whatever step each side strikes.
-    EXPECT_TRUE(gm->WhiteBall->rigidbody()->IsSleeping());
+    EXPECT_TRUE(gm->CueBall()->rigidbody()->IsSleeping());
 }
 
 TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {
     StartAtBreakReposition();
     ASSERT_TRUE(Rep().IsActive());
-    gm->GamePlayerManager->CurrentPlayer()->PlayerGameResult = PGR::Win;
-    gm->GamePlayerManager->OpponentPlayer()->PlayerGameResult = PGR::Lost;
-    gm->ReportGameResult();
-    EXPECT_TRUE(gm->IsGameOver);
+    gm->Players()->CurrentPlayer()->PlayerGameResult = PGR::Win;
+    gm->Players()->OpponentPlayer()->PlayerGameResult = PGR::Lost;
+    gm->Commands().ReportGameResult();
+    EXPECT_TRUE(gm->IsOver());
     EXPECT_FALSE(Rep().IsActive());
     EXPECT_FALSE(Rep().Enabled());
     EXPECT_FALSE(gm->IsPoolRepositionActive());
@@ -412,15 +413,15 @@ TEST_F(TableMatch, GameOverSwitchesBallInHandOff) {
 
 TEST_F(TableMatch, HotseatRematchReloadsTheSceneWithAFreshMatch) {
     Launch(MatchType::Hotseat);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
-    const Ref<V2KorvelGameManager> first(gm);
-    gm->RestartGameAsHotseat();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
+    const Ref<V2MatchView> first(gm);
+    gm->Commands().RestartGameAsHotseat();
     Step(2);
     EXPECT_FALSE(first) << "the old scene is gone";
     GameObject* go = GameObject::Find("V2KorvelGameManager");
     ASSERT_NE(go, nullptr);
-    gm = go->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    gm = go->GetComponent<V2MatchView>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     EXPECT_TRUE(gm->Is(V2MatchKind::Hotseat));
     EXPECT_EQ(gm->Balls().size(), 16u);
     EXPECT_EQ(gm->CurrentMatchData()->MatchType, MatchType::Hotseat);
@@ -447,12 +448,12 @@ TEST(HeadlessHotseat, PlaysFromTheBreakToGameOver) {
 // The centre messages a hot-seat pair reads on the real table of each pocket game: the seat that places
 // the cue ball is named, and a foul's reason stays readable before the next seat's turn is announced.
 struct HotseatMessages : ::testing::TestWithParam<GameType>, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     // Each header shown, with the frames it stayed on screen.
     std::vector<std::pair<std::string, int>> shown;
 
     void Watch() {
-        const V2CenterMessage& centre = *gm->IngameUIManager->CenterMessage;
+        const V2CenterMessage& centre = *gm->Interface()->CenterMessage;
         const std::string header = centre.IsShowing() ? centre.Current().Header : std::string();
         if (shown.empty() || shown.back().first != header) shown.emplace_back(header, 0);
         ++shown.back().second;
@@ -476,7 +477,9 @@ struct HotseatMessages : ::testing::TestWithParam<GameType>, Testing::RealTableM
         return all;
     }
     V2SnookerReposition* InD() const { return V2SnookerReposition::Of(*gm); }
-    bool InHand() const { return (gm->EightballRep && gm->EightballRep->IsActive()) || (InD() && InD()->IsActive()); }
+    bool InHand() const {
+        return (gm->PoolReposition() && gm->PoolReposition()->IsActive()) || (InD() && InD()->IsActive());
+    }
 };
 
 TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) {
@@ -484,7 +487,7 @@ TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) 
     options.TheMatchType = QuendraService::MatchType::Hotseat;
     options.TheGameType = GetParam();
     LocalMatchLauncher::Launch(options);
-    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
     ASSERT_TRUE(WatchUntil([&] { return InHand() && gm->AreBallsResting; }, 3000));
     // The opening messages (the break message, then who places the cue ball) run their course.
     ASSERT_TRUE(WatchUntil([&] { return FramesShown("Player 1 has the ball in hand") > 0; }, 1200)) << Seen();
@@ -493,12 +496,13 @@ TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) 
         const Vector3 pivot = d->StartPivotPos();
         ASSERT_TRUE(d->TrackPointer({pivot.x - d->PivotRadius * 0.5f, pivot.y, pivot.z}, true));
     } else {
-        ASSERT_TRUE(gm->EightballRep->TrackFinger(gm->EightballRep->SimulatedRepositionMarker->Position(), true));
+        ASSERT_TRUE(
+            gm->PoolReposition()->TrackFinger(gm->PoolReposition()->SimulatedRepositionMarker->Position(), true));
     }
     ASSERT_TRUE(WatchUntil([&] { return gm->IsAvailableToPlay(); }, 600));
     // A soft shot back to the baulk cushion touches no ball: a foul.
     shown.clear();
-    gm->HitCueBall(QuendraNetwork::HitBallData({-1, 0, 0}, {}, gm->WhiteBall->MaxPower() * 0.15f));
+    gm->Commands().HitCueBall(QuendraNetwork::HitBallData({-1, 0, 0}, {}, gm->CueBall()->MaxPower() * 0.15f));
     ASSERT_TRUE(WatchUntil([&] { return FramesShown("Foul") > 0; }, 3000)) << Seen();
     ASSERT_TRUE(WatchUntil([&] { return FramesShown("Player 2") > 0; }, 600)) << Seen();
     EXPECT_GE(FramesShown("Foul"), 30) << "the reason is read before the next seat's turn: " << Seen();

@@ -1,12 +1,14 @@
 #pragma once
 // The match scene's objects without a table, for tests that report ball events as the ball bodies
-// would: the session, the in-match interface and the game manager, started as the room-load poll would.
+// would: the session, the in-match interface and the match, started as the room-load poll would.
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include "inventory/ingame_recharge_manager.h"
 #include "match/v2_eight_ball_rules.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
+#include "match/v2_match_setup.h"
+#include "match/v2_shot_flow.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_message_box.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -17,6 +19,7 @@
 #include "platform/engine/game_object.h"
 #include "realtime/v2_multi_session_client.h"
 #include "records/web/match_data.h"
+#include "tests/support/match_rig.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra::Testing {
@@ -24,11 +27,11 @@ namespace Quendra::Testing {
 struct TablelessMatch {
     Engine engine;
     EngineScope engineCurrent{engine};
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     IngameUIManager* ui = nullptr;
     V2MultiSessionClient* session = nullptr;
     // Extra scene objects wired to the game manager before it wakes (cameras, say).
-    std::function<void(V2KorvelGameManager&)> BeforeWake;
+    std::function<void(V2MatchView&)> BeforeWake;
 
     // Builds the scene for the match data; `web` (may be null) is the application's web connection.
     void BuildScene(const std::shared_ptr<QuendraService::MatchData>& match, WebApiConnection* web) {
@@ -44,31 +47,32 @@ struct TablelessMatch {
         ui->RightPlayerInfo = Ref<V2PlayerInfo>(GameObject::Create("Right")->AddComponent<V2PlayerInfo>());
         GameObject* gmObject = GameObject::Create("GameManager");
         gmObject->SetActive(false);
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->SetSession(session);
-        gm->IngameUIManager = Ref<IngameUIManager>(ui);
-        gm->SetItemChargeCounterMaker(&IngameRechargeManager::Make);
-        ui->GameManager = Ref<V2KorvelGameManager>(gm);
+        gm = &V2MatchRig::Add(*gmObject);
+        V2MatchParts& parts = V2MatchRig::Parts(*gm);
+        parts.Session = Ref<V2MultiSessionClient>(session);
+        parts.IngameUIManager = Ref<IngameUIManager>(ui);
+        parts.MakeItemChargeCounter = &IngameRechargeManager::Make;
+        ui->GameManager = Ref<V2MatchView>(gm);
         if (BeforeWake) BeforeWake(*gm);
         gmObject->SetActive(true);
         engine.RunFrame(); // the component starts
         gm->CancelInvoke();
-        gm->InitClient();
+        V2MatchRig::Setup(*gm).InitClient();
     }
-    V2StateManager& States() { return *gm->GameStateManager; }
-    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->GameRules.get()); }
+    V2StateManager& States() { return *gm->States(); }
+    V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->Rules()); }
     // Balls come to rest and the state machine runs its frames.
     void Rest(int frames = 3) {
         gm->AreBallsResting = true;
         for (int i = 0; i < frames; ++i) States().Update();
     }
     void PlaceCueBall() {
-        gm->EndReposition({0, 0, 0});
+        gm->Turns().EndReposition({0, 0, 0});
         Rest();
     }
     // One shot as the table reports it: first contacts, pots, the cue ball's rail.
     void Shot(std::initializer_list<int> hits, std::initializer_list<int> pots, bool cueBallPotted = false) {
-        gm->OnShotApplied();
+        V2MatchRig::Shots(*gm).OnShotApplied();
         for (int h : hits) Rules().OnCueBallHitNumber(h);
         for (int p : pots) Rules().OnBallPocketedNumber(p);
         if (cueBallPotted) gm->InformCueBallPocketed();

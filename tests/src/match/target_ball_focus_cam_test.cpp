@@ -13,6 +13,7 @@
 #include "platform/render/render_scene.h"
 #include "table/cross_platform_input.h"
 #include "table/touch_input_method.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -45,11 +46,11 @@ struct FocusScene : AimScene {
         RenderScene::SetScreenSize(1280, 720);
         CrossPlatformInput::SetCurrentInputModule(std::make_shared<TouchInputMethod>());
         CrossPlatformInput::EnableInput();
-        manager->Cue = Ref<V2Cue>(cue);
+        V2MatchRig::Parts(*manager).Cue = Ref<V2Cue>(cue);
         cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
-        cameras->KorvelGameManager = Ref<V2KorvelGameManager>(manager);
+        cameras->KorvelGameManager = Ref<V2MatchView>(manager);
         cameras->CursorLock = true;
-        manager->GameCameraManager = Ref<V2CameraManager>(cameras);
+        V2MatchRig::Parts(*manager).GameCameraManager = Ref<V2CameraManager>(cameras);
         cueCamera = GameObject::Create("CueCamera")->GetTransform();
         const Vector3 white = Pos("BallWhite");
         cueCamera->SetPositionAndRotation(white + Vector3{-6, 3, 0},
@@ -136,7 +137,7 @@ TEST(TargetBallFocusCam, AfterTheShotItWatchesThePocketInLineOrTheTableFromAbove
                  {"carom has no pockets to watch", false, true, false}};
     for (const auto& c : cases) {
         FocusScene s(CornerLine(c.blocked));
-        if (c.carom) s.manager->SetGameType(QuendraService::GameType::ThreeCushion);
+        if (c.carom) V2MatchRig::SetGameType(*s.manager, QuendraService::GameType::ThreeCushion);
         s.AimAt("Ball_1");
         s.Step();
         s.focus->CurrentState = State::CueBallHit;

@@ -8,7 +8,7 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_player_manager.h"
 #include "platform/engine/game_object.h"
 #include "tableless_match.h"
@@ -56,7 +56,10 @@ struct TutorialModuleMatch : ::testing::TestWithParam<ModuleCase>, Testing::Tabl
             QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
         web->PlayerData->UserData = user;
         web->PlayerData->MatchData = match;
-        BeforeWake = [c](V2KorvelGameManager& manager) { manager.SetTutorialStep(c.stepModule, c.running); };
+        BeforeWake = [c](V2MatchView& manager) {
+            V2MatchRig::Parts(manager).TutorialStepModule = c.stepModule;
+            V2MatchRig::Parts(manager).TutorialModuleRunning = c.running;
+        };
         BuildScene(match, web);
     }
     std::vector<int> PostedStates(std::size_t expected) {
@@ -80,8 +83,8 @@ struct TutorialModuleMatch : ::testing::TestWithParam<ModuleCase>, Testing::Tabl
 
 TEST_P(TutorialModuleMatch, TheModuleDecidesTheBreakTheEndScoreAndTheFunnelStates) {
     const ModuleCase& c = GetParam();
-    ASSERT_TRUE(gm->IsGameStarted);
-    const auto players = gm->GamePlayerManager;
+    ASSERT_TRUE(gm->IsStarted());
+    const auto players = gm->Players();
     EXPECT_EQ(players->CurrentPlayer() != players->ThisPlayer(), c.computerBreaks);
     if (c.game == GameType::Carom) {
         EXPECT_EQ(players->SetScore, c.endScore);

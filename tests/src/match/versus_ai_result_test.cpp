@@ -151,7 +151,7 @@ TEST_P(VersusAIResultCases, TheServersRecordEndsTheMatchOrTheLocalOneWhenThePost
 TEST_F(VersusAIResult, AQuitTakenByTheServerDeletesTheStoredDefeatAfterTheMatchIsGone) {
     peer->Script("api/user/result", {200, "{\"Data\":null,\"Status\":1}"});
     ASSERT_TRUE(SettingsStore::Shared().HasKey(key));
-    gm->SendRankedVersusAIQuit();
+    gm->Commands().SendRankedVersusAIQuit();
     Object::Destroy(gm->GetGameObject());
     engine.Step(1.0 / 60.0);
     const auto deadline = std::chrono::steady_clock::now() + 10s;

@@ -18,7 +18,7 @@
 #include "records/web/language_setting.h"
 #include "tests/content/label_fit.h"
 #include "frame/panels/scene_transition_panel.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_match_network.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_match_setup.h"
@@ -78,6 +78,7 @@
 #include "records/web/tournament_tier_data.h"
 #include "records/web/user_tournament_progress_data.h"
 #include "records/web/video_ads_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -92,7 +93,7 @@ struct MatchInterface : ::testing::Test {
     Engine engine;
     EngineScope engineCurrent{engine};
     IngameUIManager* hub = nullptr;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     double clock = 0.0;
 
     void SetUp() override {
@@ -115,18 +116,18 @@ struct MatchInterface : ::testing::Test {
         webObject->SetActive(false);
         auto* web = webObject->AddComponent<WebApiConnection>();
         web->PlayerData = std::make_shared<PlayerData>();
-        web->PlayerData->UserData = gm->GamePlayerManager->ThisPlayer()->KorvelUserData;
-        gm->WebConnection = Ref<WebApiConnection>(web);
+        web->PlayerData->UserData = gm->Players()->ThisPlayer()->KorvelUserData;
+        V2MatchRig::Parts(*gm).WebConnection = Ref<WebApiConnection>(web);
         return web;
     }
     void Build(GameType game = GameType::EightBall, bool hotseat = true, MatchType match = MatchType::Hotseat) {
         GameObject::Create("EventSystem")->AddComponent<UI::EventSystem>();
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
+        gm = &V2MatchRig::Add(*gmObject);
         gm->TheGameType = game;
-        gm->TheMatchType = match;
-        gm->SetKind(hotseat ? V2MatchKind::Hotseat : V2MatchKind::Online);
+        V2MatchRig::SetMatchType(*gm, match);
+        V2MatchRig::SetKind(*gm, hotseat ? V2MatchKind::Hotseat : V2MatchKind::Online);
         const auto user = [](const char* name) {
             auto data = std::make_shared<QuendraService::UserData>();
             data->DisplayName = name;
@@ -137,13 +138,14 @@ struct MatchInterface : ::testing::Test {
         auto p2 = std::make_shared<V2KorvelPlayer>(user("Bo"), ClientType::Player2, false,
                                                    V2KorvelPlayer::PlayerControllerType::Player);
         p1->IsRookie = p2->IsRookie = false;
-        gm->GamePlayerManager = std::make_shared<V2PlayerManager>(p1, p2, ClientType::Player1, 0, !hotseat, hotseat);
+        V2MatchRig::Parts(*gm).GamePlayerManager =
+            std::make_shared<V2PlayerManager>(p1, p2, ClientType::Player1, 0, !hotseat, hotseat);
         GameObject* uiObject = GameObject::Create("IngameUIManager");
         uiObject->AddComponent<V2CenterMessage>();
         hub = uiObject->AddComponent<IngameUIManager>();
         hub->CenterMessage = Ref<V2CenterMessage>(uiObject->GetComponent<V2CenterMessage>());
         hub->MessageBox = Ref<IngameMessageBox>(uiObject->AddComponent<IngameMessageBox>());
-        hub->GameManager = Ref<V2KorvelGameManager>(gm);
+        hub->GameManager = Ref<V2MatchView>(gm);
         MatchHudBuilder::Build(*hub);
         hub->Initialize();
         for (V2PlayerInfo* panel : {hub->LeftPlayerInfo.Get(), hub->RightPlayerInfo.Get()})
@@ -271,8 +273,8 @@ TEST_F(MatchInterface, TheMenuHoldsTheTurnTimerOnlyWithoutAServer) {
     V2TurnTimer& right = *hub->RightPlayerInfo->TurnTimer;
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.type));
-        gm->TheMatchType = c.type;
-        V2MatchSetup::ApplyKind(*gm, V2MatchSetup::KindOf(c.type));
+        V2MatchRig::SetMatchType(*gm, c.type);
+        V2MatchRig::SetKind(*gm, V2MatchSetup::KindOf(c.type));
         hub->StartTimer(true);
         const float full = left.TimeLeft();
         menu.OnMenuButtonClicked();
@@ -605,7 +607,7 @@ TEST_F(MatchInterface, CaromEndScoreOffersFollowTheTableTheAgreedScoreAndTheTurn
     hub->ScoreRelay.OpenCaromMatchSettings();
     ASSERT_TRUE(panel.IsVisible);
     panel.OnScoreOfferItemClicked(2);
-    EXPECT_EQ(gm->GamePlayerManager->SetScore, 60);
+    EXPECT_EQ(gm->Players()->SetScore, 60);
     EXPECT_EQ(shown(), (std::vector<int>{80, 100, 140}));
     panel.OnScoreOfferItemClicked(5);
     EXPECT_TRUE(shown().empty());
@@ -795,8 +797,8 @@ TEST_F(MatchInterface, ResultProfilesNameTheSidesAndMoveThisPlayersBarsAcrossADi
     hub->DivisionSprite = [&](std::string_view name) {
         return badges.count(name) ? badges.find(name)->second : nullptr;
     };
-    auto me = gm->GamePlayerManager->ThisPlayer();
-    auto other = gm->GamePlayerManager->OtherPlayer();
+    auto me = gm->Players()->ThisPlayer();
+    auto other = gm->Players()->OtherPlayer();
     me->KorvelUserData->DivisionData = QuendraService::DivisionData{2, "Gold", 1400, 1600};
     other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
     other->KorvelUserData->FlagShown = false;
@@ -856,7 +858,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
         data.Description = "ID_Cue";
         return QuendraService::UserItemData(data, std::nullopt, 0, true, std::nullopt);
     };
-    auto other = gm->GamePlayerManager->OtherPlayer();
+    auto other = gm->Players()->OtherPlayer();
     other->KorvelUserData->DisplayName = "Bartholomew Fitzgerald";
     other->KorvelUserData->UserItems = std::vector<QuendraService::UserItemData>{
         item(QuendraService::ItemClassType::Chalk, 17), item(QuendraService::ItemClassType::CueStick, 40)};
@@ -892,7 +894,7 @@ TEST_F(MatchInterface, PlayerDetailsShowBothBlocksAndAComputerOpponentGetsDrawnS
 
     // A generated computer opponent: name and picture; its statistics, Elo, badges, bars and slot row hidden.
     Build(GameType::EightBall, false, MatchType::VersusAI);
-    gm->SetKind(V2MatchKind::VersusAI);
+    V2MatchRig::SetKind(*gm, V2MatchKind::VersusAI);
     hub->PlayerDetailsPanel->ShowOnPlayerTap();
     const InGameDetailedPlayerInfo& bot = *hub->PlayerDetailsPanel->RightPlayerInfo;
     EXPECT_FALSE(bot.StatisticsParent->ActiveSelf());
@@ -969,13 +971,13 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
                           Case{"live", MatchType::Normal, false, false, false}}) {
         SCOPED_TRACE(c.name);
         Build(GameType::Snooker, c.hotseat, c.match);
-        if (c.versusAI) gm->SetKind(V2MatchKind::VersusAI);
-        gm->GameStateManager = std::make_unique<V2StateManager>();
+        if (c.versusAI) V2MatchRig::SetKind(*gm, V2MatchKind::VersusAI);
+        V2MatchRig::Parts(*gm).GameStateManager = std::make_unique<V2StateManager>();
         auto gameplay = std::make_shared<RecordingState>(2);
         auto gameover = std::make_shared<RecordingState>(3);
-        gm->GameStateManager->AddState(gameplay);
-        gm->GameStateManager->AddState(gameover);
-        gm->GameStateManager->StartState(2);
+        gm->States()->AddState(gameplay);
+        gm->States()->AddState(gameover);
+        gm->States()->StartState(2);
         IngameButton& concede = *hub->ConcedeButton;
         IngameButton& skip = *hub->SkipTurnButton;
         EXPECT_FALSE(concede.GetGameObject()->ActiveSelf());
@@ -990,7 +992,7 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
         hub->TurnButtons.OnSkipTurnButtonClicked();
         EXPECT_FALSE(skip.GetGameObject()->ActiveSelf());
         EXPECT_EQ(gameplay->Skipped, c.framesEndHere ? 1 : 0) << "without a peer the turn passes here";
-        EXPECT_EQ(gm->Network().IsTurnSkipped(), !c.framesEndHere) << "a live skip waits for the server";
+        EXPECT_EQ(V2MatchRig::Network(*gm).IsTurnSkipped(), !c.framesEndHere) << "a live skip waits for the server";
 
         // Concede: confirmed in the box, it ends the frame here or goes to the server; the button goes.
         hub->EnableConcede();
@@ -1010,7 +1012,7 @@ TEST_F(MatchInterface, ConcedeAndSkipButtonsRouteByMatchKind) {
 
 TEST_F(MatchInterface, ConcedeOfferedOnTheOpponentsTurnWaitsForTheNextLocalTurn) {
     Build(GameType::Snooker, false, MatchType::Normal);
-    V2PlayerManager& players = *gm->GamePlayerManager;
+    V2PlayerManager& players = *gm->Players();
     players.PassTurn();
     ASSERT_FALSE(players.IsItMyTurn());
     hub->EnableConcede();
@@ -1098,7 +1100,7 @@ TEST_F(MatchInterface, TheRewardsVideoIsOfferedOnlyWhereTheMatchAllowsIt) {
     record.P1MatchRewards = {{"ID_MatchReward", 100}, {"ID_WinBonus", 50}};
     for (const bool won : {true, false}) {
         Build(GameType::EightBall, false, MatchType::Normal);
-        gm->WebConnection = Ref<WebApiConnection>(web);
+        V2MatchRig::Parts(*gm).WebConnection = Ref<WebApiConnection>(web);
         record.Win = won;
         hub->OpenGameOverWindow(record);
         MatchRewardsPanel& rewards = *hub->MatchResultPanel->MatchRewardPanel;
@@ -1116,7 +1118,7 @@ TEST_F(MatchInterface, TheRewardsVideoIsOfferedOnlyWhereTheMatchAllowsIt) {
     // Without a video left the button stays hidden.
     for (auto& counter : *player.GameData->UserVideoAdsData) counter.CountRemaining = 0;
     Build(GameType::EightBall, false, MatchType::Normal);
-    gm->WebConnection = Ref<WebApiConnection>(web);
+    V2MatchRig::Parts(*gm).WebConnection = Ref<WebApiConnection>(web);
     hub->OpenGameOverWindow(record);
     EXPECT_FALSE(hub->MatchResultPanel->MatchRewardPanel->FreeVideoButtonObj->GetGameObject()->ActiveSelf());
     ServiceLocator::Withdraw(&network);

@@ -24,7 +24,7 @@ struct BallInHandStart : WindowedMatchTest {
     // The nearest object ball on the table to `at`, in ball radii (physics units).
     float NearestBall(Vector3 at, float radius) const {
         float nearest = 1e9f;
-        const V2Ball* cue = gm->WhiteBall ? gm->WhiteBall->BallScript() : nullptr;
+        const V2Ball* cue = gm->CueBall() ? gm->CueBall()->BallScript() : nullptr;
         for (V2Ball* ball : Object::FindObjectsOfType<V2Ball>()) {
             if (ball == cue || ball->State() != BallState::OnTable) continue;
             const Vector3 p = ball->GetTransform()->Position();
@@ -44,7 +44,7 @@ TEST_F(BallInHandStart, SnookerStartsBesideTheBrownInTheD) {
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         rep = V2SnookerReposition::Of(*gm);
-        return rep && rep->IsActive() && gm->AreBallsResting && gm->IngameUIManager->RepositionActive;
+        return rep && rep->IsActive() && gm->AreBallsResting && gm->Interface()->RepositionActive;
     }));
     Step(4);
     const Vector3 marker = rep->SimulatedRepositionMarker->Position();
@@ -58,7 +58,7 @@ TEST_F(BallInHandStart, SnookerStartsBesideTheBrownInTheD) {
 TEST_F(BallInHandStart, PoolStartsBesideABallAtTheCentre) {
     V2EightballReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
-        rep = gm->EightballRep.Get();
+        rep = gm->PoolReposition();
         return rep && rep->IsActive() && gm->AreBallsResting;
     }));
     rep->DisableReposition();

@@ -11,7 +11,7 @@
 #include "content/match/windowed_match.h"
 #include "content/tables/table_layouts.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "modes/challenge_info_popup_panel.h"
 #include "modes/challenge_message_box.h"
@@ -31,6 +31,7 @@
 #include "web/player_data.h"
 #include "records/web/user_data.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -58,14 +59,14 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
         match->GetWindow().Renderer().RequestFrameCapture(path);
         step(2);
     };
-    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    ASSERT_TRUE(until([&] { return gm->IsStarted(); }, 600));
     // Two tickets: the next step is offered.
     QuendraService::ItemData ticket(Guid(), QuendraService::ItemClassType::Ticket, "Ticket", "", 0, 0, 0, 0, 0, "",
                                     std::nullopt, QuendraService::ItemRarityType::Undefined);
-    gm->WebConnection->PlayerData->UserData->UserItems->push_back(
+    gm->Web()->PlayerData->UserData->UserItems->push_back(
         QuendraService::UserItemData(ticket, std::nullopt, 2, false, std::nullopt));
-    auto* manager = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<ChallengeManager>();
+    auto* manager = gm->TableBuilder()->SelectedTable()->GetComponentInChildren<ChallengeManager>();
     auto* panel = GameObject::Find("IngameChallengePanel")->GetComponent<IngameChallengePanel>();
     ChallengeMessageBox& box = *panel->ChallengeMessage;
     ChallengeInfoPopupPanel& popup = *panel->InfoPopup;
@@ -85,7 +86,7 @@ TEST(ChallengeWindow, AStepIsPlayedThroughItsMessagesToTheNextStep) {
     capture("challenge_step.png");
 
     // The one ball of the first step goes into the corner pocket it sits before.
-    gm->HitCueBall(Testing::FirstStepPot(*gm));
+    gm->Commands().HitCueBall(Testing::FirstStepPot(*gm));
     ASSERT_TRUE(until([&] { return manager->Rules()->Outcome() != UI::ChallengeStepOutcome::Playing; }, 3000));
     EXPECT_EQ(manager->Rules()->Outcome(), UI::ChallengeStepOutcome::Success)
         << "shots " << manager->Rules()->CurrentShotCount() << ", time left " << manager->Rules()->TimeLeft();

@@ -5,7 +5,7 @@
 #include "windowed_match_test.h"
 #include "content/match/developer_match_tools.h"
 #include "match/v2_camera_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "modes/challenge_tools/test_client_ingame.h"
 #include "content/match/match_scene_builder.h"
@@ -26,7 +26,7 @@ struct DeveloperToolsWindow : WindowedMatchTest {
 };
 
 TEST_F(DeveloperToolsWindow, LeftAltSwitchesToTheFreeCameraAndZeroToTheRoomTour) {
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     Step(10);
     ASSERT_TRUE(DeveloperMatchTools::AttachIfMissing());
     ASSERT_NE(gm->DeveloperHarness(), nullptr);
@@ -35,7 +35,7 @@ TEST_F(DeveloperToolsWindow, LeftAltSwitchesToTheFreeCameraAndZeroToTheRoomTour)
     EXPECT_EQ(gm->DeveloperHarness(), harness) << "a match gets its tools once";
     Step();
 
-    V2CameraManager* cameras = gm->GameCameraManager.Get();
+    V2CameraManager* cameras = gm->Cameras();
     Camera* free = cameras->TestClientFreeCam.Get();
     ASSERT_NE(free, nullptr);
     Camera* matchCamera = cameras->GetCurrentCamera();
@@ -74,7 +74,7 @@ TEST_F(DeveloperToolsWindow, TheWatchGivesEachLoadedMatchItsToolsOnce) {
 
     SceneManager::LoadScene(MatchSceneBuilder::BuildIndex);
     Step();
-    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
     ASSERT_EQ(gm->DeveloperHarness(), nullptr) << "a new match";
     watched(30);
     EXPECT_NE(gm->DeveloperHarness(), nullptr);

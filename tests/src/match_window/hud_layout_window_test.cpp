@@ -29,9 +29,9 @@ struct HudLayoutWindow : WindowedMatchTest {};
 
 TEST_F(HudLayoutWindow, SnookersCountersStayInsideTheirBoard) {
     Open(GameType::Snooker);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->AreBallsResting && State() >= 0; }, 900));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting && State() >= 0; }, 900));
     Step(30);
-    ScoreboardController* boards = gm->IngameUIManager->Scoreboards.Get();
+    ScoreboardController* boards = gm->Interface()->Scoreboards.Get();
     ASSERT_NE(boards, nullptr);
     const Rect backing = boards->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
     GameObject* board = boards->Snooker.Root.Get();
@@ -50,11 +50,11 @@ TEST_F(HudLayoutWindow, SnookersCountersStayInsideTheirBoard) {
 TEST_F(HudLayoutWindow, TheCameraButtonStaysOffThePlayingAreaInTheTopView) {
     for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::Snooker(), TableLayouts::Carom()}) {
         Open(layout.Game);
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->AreBallsResting && State() >= 0; }, 900));
-        V2CameraManager* cameras = gm->GameCameraManager.Get();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting && State() >= 0; }, 900));
+        V2CameraManager* cameras = gm->Cameras();
         // Pool games open on ball in hand in the top view; a carom match is turned to it with the button.
         if (cameras->CurrentCameraType() != V2CameraType::TopCam) {
-            gm->IngameUIManager->CameraUIMgr->ChangeCamera();
+            gm->Interface()->CameraUIMgr->ChangeCamera();
             ASSERT_TRUE(StepUntil([&] { return cameras->CurrentCameraType() == V2CameraType::TopCam; }, 120));
         }
         Step(10);
@@ -70,7 +70,7 @@ TEST_F(HudLayoutWindow, TheCameraButtonStaysOffThePlayingAreaInTheTopView) {
             }
         const Rect cloth{low.x, low.y, high.x - low.x, high.y - low.y};
         const Rect button =
-            gm->IngameUIManager->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
+            gm->Interface()->CameraUIMgr->GetGameObject()->GetComponent<UI::RectTransform>()->ScreenRect();
         EXPECT_FALSE(Overlap(button, cloth)) << layout.Name << ": the button at x " << button.x << ".." << button.XMax()
                                              << " over the cloth's " << cloth.x << ".." << cloth.XMax();
     }

@@ -45,7 +45,7 @@ TEST_P(IdleFramesWindow, TheTableInEveryViewAndTheResultPanelFallStill) {
 
     QuendraNetwork::V2GameOverData record;
     record.Win = true;
-    gm->GameOver(record);
+    V2MatchRig::Results(*gm).GameOver(record);
     MatchResultPanel* panel = gm->Interface()->MatchResultPanel.Get();
     ASSERT_TRUE(StepUntil([&] { return panel && panel->IsVisible(); }, 120));
     EXPECT_TRUE(FallsStill()) << "the result panel keeps changing";

@@ -180,7 +180,7 @@ TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
     ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
     QuendraNetwork::V2GameOverData record;
     record.Win = false;
-    gm->GameOver(record);
+    V2MatchRig::Results(*gm).GameOver(record);
     Step(10);
     const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_result.png";
     std::remove(path.c_str());
@@ -226,7 +226,7 @@ TEST_P(MatchRewardsWindow, TheRewardsLinesAndBarsStayClearOfTheButtons) {
         QuendraNetwork::V2GameOverData record;
         record.Win = true;
         record.P1MatchRewards = {{"Chips", 1200}, {"XP", 40}};
-        gm->GameOver(record);
+        V2MatchRig::Results(*gm).GameOver(record);
         Step(10);
         MatchRewardsPanel& rewards = *ui->MatchResultPanel->MatchRewardPanel;
         rewards.ArrangeUIForBot(false);

@@ -129,8 +129,8 @@ TEST_F(MatchSettingsWindowTest, TheMenuAndSettingsHoldTheTurnTimerOfAMatchWithNo
     };
     ASSERT_TRUE(StepUntil([&] { return running() != nullptr; }, 1200)) << "no turn timer started";
     V2TurnTimer* timer = running();
-    const int turn = gm->GameStateManager->TurnNumber;
-    const int shooter = gm->GamePlayerManager->Turn();
+    const int turn = gm->States()->TurnNumber;
+    const int shooter = gm->Players()->Turn();
     const int state = State();
     IngameHUD* hud = Object::FindObjectOfType<IngameHUD>();
     hud->OnMenuButtonClicked();
@@ -150,9 +150,9 @@ TEST_F(MatchSettingsWindowTest, TheMenuAndSettingsHoldTheTurnTimerOfAMatchWithNo
     EXPECT_TRUE(timer->IsStarted());
     EXPECT_NEAR(timer->TimeLeft(), left, 0.05f);
     EXPECT_FALSE(gm->IsTurnTimerExpired());
-    EXPECT_EQ(gm->Network().TimeExpiredCount(), 0);
-    EXPECT_EQ(gm->GameStateManager->TurnNumber, turn);
-    EXPECT_EQ(gm->GamePlayerManager->Turn(), shooter);
+    EXPECT_EQ(V2MatchRig::Network(*gm).TimeExpiredCount(), 0);
+    EXPECT_EQ(gm->States()->TurnNumber, turn);
+    EXPECT_EQ(gm->Players()->Turn(), shooter);
     EXPECT_EQ(State(), state);
     page->HidePanel();
     Step(30);

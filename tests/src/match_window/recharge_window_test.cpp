@@ -22,7 +22,7 @@ namespace {
 using RechargeWindowTest = WindowedMatchTest;
 
 TEST_F(RechargeWindowTest, TheQuestionAndTheOfferOfAnEmptyCueShowOverTheMatch) {
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted && gm->RechargeManager; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->ItemCharges(); }, 600));
     GameObject* host = GameObject::Find("WebConnection");
     WebApiConnection* web = host ? host->GetComponent<WebApiConnection>() : nullptr;
     ASSERT_TRUE(web && web->PlayerData && web->PlayerData->UserData);

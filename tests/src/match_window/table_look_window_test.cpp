@@ -67,7 +67,7 @@ TEST_P(TableLookEachGame, EveryCameraShowsTheLitRoom) {
                   cueCamera->GetTransform()->Position().y > lamp->TableLampLod0->GetTransform()->Position().y - 0.5f)
             << name;
         // The side camera looks at the table's centre while the cue ball waits in hand.
-        if (GameObject* table = gm->TableInstantiator->SelectedTable())
+        if (GameObject* table = gm->TableBuilder()->SelectedTable())
             cameras->SetSideCameraTarget(table->GetTransform());
         cameras->SwitchState(V2CamManagerState::Spectate);
         Step(20);

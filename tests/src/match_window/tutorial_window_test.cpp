@@ -9,7 +9,7 @@
 #include "match/target_ball_focus_cam.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_ui_manager.h"
 #include "modes/ingame_tutorial_manager.h"
@@ -40,6 +40,7 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -101,14 +102,15 @@ struct TutorialPlayCase {
 };
 
 struct TutorialPlay : TutorialWindow, ::testing::WithParamInterface<TutorialPlayCase> {
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     IngameTutorialManager* hints = nullptr;
     Vector2 mouse{};
 
     // The cue's yaw less the target's, -180..180.
     float OffTarget() const {
         float d =
-            std::fmod(gm->Cue->GetTransform()->EulerAngles().y - hints->GetTargetAngle() + 540.0f, 360.0f) - 180.0f;
+            std::fmod(gm->CueStick()->GetTransform()->EulerAngles().y - hints->GetTargetAngle() + 540.0f, 360.0f) -
+            180.0f;
         return d;
     }
     // One frame of input pushing one way (+1 or -1) along the hint's axis; none ends the push.
@@ -173,7 +175,7 @@ struct TutorialPlay : TutorialWindow, ::testing::WithParamInterface<TutorialPlay
         switch (GetParam().device) {
         case Device::Mouse: {
             const Rect bar =
-                dynamic_cast<UI::RectTransform*>(gm->IngameUIManager->PowerController->GetTransform())->ScreenRect();
+                dynamic_cast<UI::RectTransform*>(gm->Interface()->PowerController->GetTransform())->ScreenRect();
             ScriptedInput::MoveMouse({bar.Center().x, bar.YMax() - 30});
             step(1);
             ScriptedInput::PressMouse(0);
@@ -203,14 +205,13 @@ struct TutorialPlay : TutorialWindow, ::testing::WithParamInterface<TutorialPlay
 TEST_P(TutorialPlay, ThePlayerTurnsTheCueFocusesAndShootsToTheEnd) {
     Open(QuendraService::MatchType::Tutorial, GetParam().online);
     if (GetParam().device == Device::Pad) ScriptedInput::ConnectGamepad();
-    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
-    ASSERT_TRUE(until(
-        [&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1; },
-        600));
-    hints = dynamic_cast<IngameTutorialManager*>(gm->IngameUIManager->TutorialHints);
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    ASSERT_TRUE(until([&] { return gm->IsStarted(); }, 600));
+    ASSERT_TRUE(
+        until([&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->States()->CurrentState() == 1; }, 600));
+    hints = dynamic_cast<IngameTutorialManager*>(gm->Interface()->TutorialHints);
     ASSERT_NE(hints, nullptr);
-    auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
+    auto* mode = gm->TableBuilder()->SelectedTable()->GetComponentInChildren<TutorialMode>();
     step(40);
     ASSERT_EQ(hints->CurrentStep(), Step::MoveControl);
     EXPECT_TRUE(hints->MoveTutorial->GetGameObject()->ActiveInHierarchy()) << "the first hint shows";
@@ -242,27 +243,25 @@ INSTANTIATE_TEST_SUITE_P(Devices, TutorialPlay,
 
 TEST_F(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
     Open(QuendraService::MatchType::Tutorial);
-    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    auto ready = [&] {
-        return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->GameStateManager->CurrentState() == 1;
-    };
-    ASSERT_TRUE(until([&] { return gm->IsGameStarted; }, 600));
+    auto* gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    auto ready = [&] { return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->States()->CurrentState() == 1; };
+    ASSERT_TRUE(until([&] { return gm->IsStarted(); }, 600));
     ASSERT_TRUE(until(ready, 600));
-    auto* hints = dynamic_cast<IngameTutorialManager*>(gm->IngameUIManager->TutorialHints);
+    auto* hints = dynamic_cast<IngameTutorialManager*>(gm->Interface()->TutorialHints);
     ASSERT_NE(hints, nullptr);
-    auto* mode = gm->TableInstantiator->SelectedTable()->GetComponentInChildren<TutorialMode>();
+    auto* mode = gm->TableBuilder()->SelectedTable()->GetComponentInChildren<TutorialMode>();
     step(40);
     ASSERT_EQ(hints->CurrentStep(), Step::MoveControl);
     capture("tutorial_hint_move.png");
 
-    gm->GameCameraManager->SetCueCameraOrbitSyncX(hints->GetTargetAngle());
+    gm->Cameras()->SetCueCameraOrbitSyncX(hints->GetTargetAngle());
     touch(true);
     ASSERT_TRUE(until([&] { return hints->CurrentStep() == Step::FocusCamControl; }, 120));
     touch(false);
     step(40);
     capture("tutorial_hint_focus.png");
 
-    TargetBallFocusCam& focus = *gm->GameCameraManager->FocusCam();
+    TargetBallFocusCam& focus = *gm->Cameras()->FocusCam();
     touch(true);
     focus.DeltaY = focus.DeltaYUpperLimit;
     ASSERT_TRUE(until([&] { return hints->CurrentStep() == Step::HitControl; }, 60));
@@ -274,8 +273,8 @@ TEST_F(TutorialWindow, EachHintShowsInTurnUntilTheShotIsMade) {
 
     const Vector3 d = mode->AimPoint() - mode->BallById(0)->GetComponent<Rigidbody>()->Position();
     hints->OnHitTheBall();
-    gm->HitCueBall(
-        QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->WhiteBall->MaxPower() * 0.45f));
+    gm->Commands().HitCueBall(
+        QuendraNetwork::HitBallData(Vector3{d.x, 0, d.z}.Normalized(), {}, gm->CueBall()->MaxPower() * 0.45f));
     ASSERT_TRUE(until([&] { return mode->Judge()->TutorialSuccess(); }, 3000));
     step(30);
     capture("tutorial_hint_done.png");

@@ -5,20 +5,21 @@
 #include <functional>
 #include <memory>
 #include "content/match/windowed_match.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match/v2_turn_timer.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics_settings.h"
+#include "tests/support/match_rig.h"
 #include "web/web_api_connection.h"
 
 namespace Quendra {
 
 struct WindowedMatchTest : ::testing::Test {
     std::unique_ptr<WindowedMatch> match;
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     // The machine's devices reach the game (a test's SDL pad); otherwise input comes from the script alone.
     bool deviceInput = false;
 
@@ -32,7 +33,7 @@ struct WindowedMatchTest : ::testing::Test {
         match = std::move(opened.Value());
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
+        gm = V2MatchRig::Of(go);
         FollowEngineClock();
     }
     // The turn timers follow the stepped engine clock, so a slow machine cannot run a turn out mid-test.
@@ -55,7 +56,7 @@ struct WindowedMatchTest : ::testing::Test {
         auto opened = WindowedMatch::Open(options, settings);
         ASSERT_TRUE(opened) << opened.Error();
         match = std::move(opened.Value());
-        gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
+        gm = V2MatchRig::Of(GameObject::Find("V2KorvelGameManager"));
         FollowEngineClock();
     }
     void TearDown() override {
@@ -75,7 +76,7 @@ struct WindowedMatchTest : ::testing::Test {
         for (int i = 0; i < limit && !done(); ++i) Step();
         return done();
     }
-    int State() const { return gm->GameStateManager ? gm->GameStateManager->CurrentState() : -1; }
+    int State() const { return gm->States() ? gm->States()->CurrentState() : -1; }
 };
 
 } // namespace Quendra

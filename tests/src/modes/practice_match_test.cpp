@@ -9,7 +9,7 @@
 #include "content/tables/table_layouts.h"
 #include "match/v2_eightball_reposition.h"
 #include "match/v2_instantiator.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_state_manager.h"
 #include "match_interface/ingame_button.h"
 #include "match_interface/ingame_ui_manager.h"
@@ -31,6 +31,7 @@
 #include "table/v2_ball.h"
 #include "table/v2_cue_ball.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -40,7 +41,7 @@ enum StateId { Start = 0, Play = 1 };
 
 struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     TableLayout layout = TableLayouts::EightBall();
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
 
     Testing::AttachedInput input{engine};
     // A practice match started and waiting for the first shot.
@@ -50,18 +51,18 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Launch(options);
         GameObject* go = GameObject::Find("V2KorvelGameManager");
         ASSERT_NE(go, nullptr);
-        gm = go->GetComponent<V2KorvelGameManager>();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+        gm = go->GetComponent<V2MatchView>();
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
         ASSERT_NE(dynamic_cast<V2PracticeMode*>(gm->MatchMode()), nullptr);
         ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Play; }));
         // Each ball's move to its landing pose at the first rest takes a few steps.
         Step(10);
     }
-    V2StateManager& States() { return *gm->GameStateManager; }
+    V2StateManager& States() { return *gm->States(); }
     V2PracticeMode& Mode() { return *dynamic_cast<V2PracticeMode*>(gm->MatchMode()); }
-    V2PracticeController& Strip() { return *gm->IngameUIManager->PracticeController; }
+    V2PracticeController& Strip() { return *gm->Interface()->PracticeController; }
     V2PracticeReposition& Drag() {
-        return *gm->TableInstantiator->SelectedTable()->GetComponentInChildren<V2PracticeReposition>();
+        return *gm->TableBuilder()->SelectedTable()->GetComponentInChildren<V2PracticeReposition>();
     }
     V2Ball* Ball(int id) {
         for (const auto& b : gm->Balls())
@@ -81,7 +82,7 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
             if (!named && ball->State() == BallState::OnTable)
                 data.BallArray.push_back(OnTable(ball->ID, At(ball->ID)));
         }
-        gm->ApplySyncTurn(data, false);
+        V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
         ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 60));
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
     }
@@ -93,8 +94,8 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     }
     void Shoot(Vector3 direction, float powerScale, Vector3 spin = {}) {
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
-        gm->HitCueBall(
-            QuendraNetwork::HitBallData(direction.Normalized(), spin, gm->WhiteBall->MaxPower() * powerScale));
+        gm->Commands().HitCueBall(
+            QuendraNetwork::HitBallData(direction.Normalized(), spin, gm->CueBall()->MaxPower() * powerScale));
     }
     // Waits for the shot to come to rest and the next practice turn to hand the cue back.
     void AwaitNextTurn() {
@@ -111,12 +112,12 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     LocalMatchLauncher::Options options;
     options.TheMatchType = MatchType::Practice;
     LocalMatchLauncher::Launch(options);
-    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2KorvelGameManager>();
-    ASSERT_TRUE(StepUntil([&] { return gm->IsGameStarted; }, 600));
+    gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted(); }, 600));
     EXPECT_TRUE(gm->Is(V2MatchKind::Practice));
-    EXPECT_EQ(gm->GameRules, nullptr) << "practice has no rules";
+    EXPECT_EQ(gm->Rules(), nullptr) << "practice has no rules";
     EXPECT_TRUE(gm->IsSyncApproved());
-    EXPECT_FALSE(gm->EightballRep->Enabled()) << "pool ball in hand is off in practice";
+    EXPECT_FALSE(gm->PoolReposition()->Enabled()) << "pool ball in hand is off in practice";
     EXPECT_TRUE(Strip().GetGameObject()->ActiveSelf()) << "the practice strip shows";
     EXPECT_EQ(States().CurrentState(), Start);
     EXPECT_FALSE(gm->IsCueEnabled()) << "no cue before the table rests";
@@ -124,7 +125,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     EXPECT_TRUE(gm->AreBallsResting);
     EXPECT_TRUE(gm->IsCueEnabled());
     EXPECT_TRUE(Strip().RepositionButton->Interactable());
-    EXPECT_TRUE(gm->IngameUIManager->HitPanel.MouseAimEnabled());
+    EXPECT_TRUE(gm->Interface()->HitPanel.MouseAimEnabled());
 
     const Vector3 start = At(0);
     for (int shot = 0; shot < 2; ++shot) {
@@ -138,7 +139,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
         AwaitNextTurn();
         EXPECT_EQ(States().CurrentState(), Play);
         EXPECT_TRUE(Strip().RepositionButton->Interactable());
-        EXPECT_FALSE(gm->IsGameOver) << "practice never ends by itself";
+        EXPECT_FALSE(gm->IsOver()) << "practice never ends by itself";
     }
     EXPECT_GT(Vector3::Distance(At(0), start), 1.0f);
 }
@@ -174,7 +175,7 @@ TEST_F(PracticeMatch, PocketedCueBallReplaysTheShotAndBallsAlreadyOffStayParked)
         EXPECT_EQ(ball->State(), BallState::OnTable);
         EXPECT_LT(Vector3::Distance(gm->Balls()[i]->GetComponent<Rigidbody>()->Position(), before[i]), 0.05f);
     }
-    EXPECT_FALSE(gm->IngameUIManager->Practice.ReplayPressed()) << "the turn start forgets the replay";
+    EXPECT_FALSE(gm->Interface()->Practice.ReplayPressed()) << "the turn start forgets the replay";
 }
 
 TEST_F(PracticeMatch, ResetPutsEveryBallHomeAndReplayBeforeAnyShotDoesNothing) {
@@ -191,9 +192,9 @@ TEST_F(PracticeMatch, ResetPutsEveryBallHomeAndReplayBeforeAnyShotDoesNothing) {
     Shoot(layout.Balls[1].Position - At(0), 0.9f);
     AwaitNextTurn();
     Strip().OnResetClicked();
-    EXPECT_EQ(gm->IngameUIManager->LastSound(), SoundType::ButtonClick);
+    EXPECT_EQ(gm->Interface()->LastSound(), SoundType::ButtonClick);
     Step(10);
-    ASSERT_TRUE(StepUntil([&] { return gm->CheckBallsResting(); }));
+    ASSERT_TRUE(StepUntil([&] { return V2MatchRig::Shots(*gm).CheckBallsResting(); }));
     for (size_t i = 0; i < home.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(gm->Balls()[i]->GetComponent<V2Ball>()->State(), BallState::OnTable);
@@ -226,7 +227,7 @@ TEST_F(PracticeMatch, PottingTheLastObjectBallShowsTheHintUntilTheNextPress) {
 TEST_F(PracticeMatch, RepositionDragsOneBallThroughTheTopCameraInsideTheExtendedArea) {
     LaunchToPlay();
     V2PracticeReposition& drag = Drag();
-    IngameUIManager& ui = *gm->IngameUIManager;
+    IngameUIManager& ui = *gm->Interface();
     const float r = R();
     Place({OnTable(5, {-6.0f, r, 2.0f}), OnTable(6, {-6.0f, r, -2.0f})});
 
@@ -287,7 +288,7 @@ TEST_F(PracticeMatch, RepositionDragsOneBallThroughTheTopCameraInsideTheExtended
     EXPECT_FALSE(drag.BallSelected());
     EXPECT_FALSE(Ball(5)->GetComponent<Rigidbody>()->IsKinematic());
     EXPECT_TRUE(Ball(5)->GetComponent<Collider>()->Enabled());
-    ASSERT_TRUE(StepUntil([&] { return gm->CheckBallsResting(); }));
+    ASSERT_TRUE(StepUntil([&] { return V2MatchRig::Shots(*gm).CheckBallsResting(); }));
     EXPECT_LT(Vector3::Distance(At(5), {1.0f, r, 1.0f}), 0.05f) << "dropped where the finger left it";
 
     // Switching the mode off while holding a ball drops it first and gives the cue back.

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include "content/match/local_match_launcher.h"
 #include "content/tables/table_layouts.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "match/v2_korvel_player.h"
 #include "match/v2_player_manager.h"
 #include "opponents/carom_agent.h"
@@ -27,6 +27,7 @@
 #include "table/v2_cue_ball.h"
 #include "tests/src/match/real_table_match.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -40,7 +41,7 @@ using QuendraService::MatchType;
 // yellow 1, red 2; a ball left out goes off the table). The computer plays yellow.
 template <class Agent>
 struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     Agent* agent = nullptr;
     float r = TableLayouts::Carom().BallRadius;
 
@@ -51,8 +52,8 @@ struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
         LocalMatchLauncher::Launch(options);
         ASSERT_TRUE(StepUntil([&] {
             const GameObject* o = GameObject::Find("V2KorvelGameManager");
-            gm = o ? o->GetComponent<V2KorvelGameManager>() : nullptr;
-            return gm && gm->IsGameStarted && gm->WhiteBall && gm->AreBallsResting;
+            gm = o ? o->GetComponent<V2MatchView>() : nullptr;
+            return gm && gm->IsStarted() && gm->CueBall() && gm->AreBallsResting;
         }));
         agent = dynamic_cast<Agent*>(gm->Agent());
         ASSERT_NE(agent, nullptr);
@@ -61,7 +62,7 @@ struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
     }
     void Place(std::initializer_list<std::pair<int, Vector3>> placed) {
         QuendraNetwork::SyncTurnData data;
-        data.CurrentPlayerID = gm->GamePlayerManager->CurrentPlayer()->PlayerId();
+        data.CurrentPlayerID = gm->Players()->CurrentPlayer()->PlayerId();
         for (const auto& b : gm->Balls()) {
             const V2Ball* ball = b->GetComponent<V2Ball>();
             const auto at =
@@ -69,7 +70,7 @@ struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
             data.BallArray.emplace_back(ball->ID, at != placed.end() ? BallState::OnTable : BallState::Pocketed,
                                         at != placed.end() ? at->second : Vector3{}, Quaternion::Identity());
         }
-        gm->ApplySyncTurn(data, false);
+        V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
         ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
         ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
     }
@@ -124,8 +125,8 @@ TEST_F(CaromVersusComputer, TheTriangleChoosesTheShotAndTheDirectSearchFindsTheS
 // the streak.
 TEST_F(CaromVersusComputer, MissOnPurposeWhenWellAheadOrOnAStreak) {
     Start(GameType::Carom);
-    const auto current = gm->GamePlayerManager->CurrentPlayer();
-    const auto other = gm->GamePlayerManager->OpponentPlayer();
+    const auto current = gm->Players()->CurrentPlayer();
+    const auto other = gm->Players()->OpponentPlayer();
     const struct {
         int own, opponent, streak;
         bool miss;

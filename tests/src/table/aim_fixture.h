@@ -12,6 +12,7 @@
 #include "table/v2_cue_ball.h"
 #include "table_fixture.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra::Testing {
 
@@ -76,15 +77,15 @@ struct AimScene : TableScene {
         cueObject->SetActive(false);
         cue = cueObject->AddComponent<V2Cue>();
         autoAim = cueObject->AddComponent<CueAutoAimer>();
-        cue->GameManager = Ref<V2KorvelGameManager>(manager);
+        cue->GameManager = Ref<V2MatchView>(manager);
         aim = cueObject->AddComponent<V2AimHelper>();
-        aim->GameManager = Ref<V2KorvelGameManager>(manager);
+        aim->GameManager = Ref<V2MatchView>(manager);
         aim->Marker = Ref<SynchronizedCollisionMarker>(marker);
         cueObject->SetActive(true);
         Step();
-        manager->WhiteBall = Ref<V2CueBall>(Ball("BallWhite")->GetComponent<V2CueBall>());
-        manager->SetKind(V2MatchKind::Practice);
-        aim->SetCueBall(manager->WhiteBall.Get());
+        V2MatchRig::Parts(*manager).WhiteBall = Ref<V2CueBall>(Ball("BallWhite")->GetComponent<V2CueBall>());
+        V2MatchRig::SetKind(*manager, V2MatchKind::Practice);
+        aim->SetCueBall(manager->CueBall());
     }
     Vector3 Pos(const std::string& name) const { return Ball(name)->GetTransform()->Position(); }
     // Aims the cue along a flat direction and runs one prediction pass.

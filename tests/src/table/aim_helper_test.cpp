@@ -17,6 +17,7 @@
 #include "table/v2_cue_ball.h"
 #include "aim_fixture.h"
 #include "records/web/user_data.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -130,7 +131,7 @@ TEST(AimLine, OnACaromTableTheLineIsTheCueBallsDeflectionAwayFromTheContactSide)
     const float r = base.BallRadius;
     AimScene s(Layout(base, {-base.Length / 4, 0, 0},
                       {{"BallRed", {0, 0, 0}}, {"BallYellow", {base.Length / 4, 0, base.Width / 3}}}));
-    s.manager->SetKind(V2MatchKind::Practice);
+    V2MatchRig::SetKind(*s.manager, V2MatchKind::Practice);
     ASSERT_TRUE(s.manager->PocketlessGameType);
     const Vector3 toRed = (s.Pos("BallRed") - s.Pos("BallWhite")).Flattened().Normalized();
     const float turn = std::asin(r / (base.Length / 4)) * 57.29578f; // a half-ball hit on either side
@@ -149,11 +150,11 @@ TEST(AimLine, OnACaromTableTheLineIsTheCueBallsDeflectionAwayFromTheContactSide)
 TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
     const TableLayout base = TableLayouts::EightBall();
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_8", {0, 0, 0}}, {"Ball_1", {0, 0, base.Width / 4}}}));
-    s.manager->GamePlayerManager = Testing::TwoPlayers(0, true, true);
+    V2MatchRig::Parts(*s.manager).GamePlayerManager = Testing::TwoPlayers(0, true, true);
     auto rules = std::make_shared<V2EightBallRules>(s.manager);
-    s.manager->GameRules = rules;
+    V2MatchRig::Parts(*s.manager).GameRules = rules;
     rules->ResetTable();
-    s.manager->SetKind(V2MatchKind::Online);
+    V2MatchRig::SetKind(*s.manager, V2MatchKind::Online);
 
     s.AimAt("Ball_8");
     ASSERT_TRUE(s.marker->IsShown());
@@ -178,8 +179,8 @@ TEST(AimLine, TheAgentsTargetLostIsReportedOncePerDeparture) {
     AimScene s(Layout(base, {-base.Length / 4, 0, 0}, {{"Ball_1", {0, 0, 0}}}));
     // Player 2 (the computer) has the turn.
     auto players = Testing::TwoPlayers(1, true, false, true);
-    s.manager->GamePlayerManager = players;
-    s.manager->SetKind(V2MatchKind::VersusAI);
+    V2MatchRig::Parts(*s.manager).GamePlayerManager = players;
+    V2MatchRig::SetKind(*s.manager, V2MatchKind::VersusAI);
     s.aim->AgentTargetName = "Ball_1";
     int lost = 0;
     const EventConnection agentTargetLostListener = s.aim->AgentTargetLost.Add([&] { ++lost; });

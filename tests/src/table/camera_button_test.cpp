@@ -17,6 +17,7 @@
 #include "records/web/game_data.h"
 #include "records/web/login_data.h"
 #include "web/web_api_connection.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra {
 namespace {
@@ -44,12 +45,12 @@ struct CameraButtonTest : ::testing::Test {
         web->ApiHost = peer->BaseUrl() + "api/";
         auto* session = GameObject::Create("Session")->AddComponent<V2MultiSessionClient>();
         session->WebConnection = Ref<WebApiConnection>(web);
-        s.gm->SetSession(session);
+        V2MatchRig::Parts(*s.gm).Session = Ref<V2MultiSessionClient>(session);
         GameObject* uiObject = GameObject::Create("IngameUI");
         ui = uiObject->AddComponent<IngameUIManager>();
         ui->CenterMessage = Ref<V2CenterMessage>(uiObject->AddComponent<V2CenterMessage>());
-        ui->GameManager = Ref<V2KorvelGameManager>(s.gm);
-        s.gm->IngameUIManager = Ref<IngameUIManager>(ui);
+        ui->GameManager = Ref<V2MatchView>(s.gm);
+        V2MatchRig::Parts(*s.gm).IngameUIManager = Ref<IngameUIManager>(ui);
     }
     void TearDown() override {
         SettingsStore::Shared().DeleteKey(kKey);

@@ -1,8 +1,8 @@
 #pragma once
-// The match cameras without a table: a game manager (never started), the aim rig with its rendered
+// The match cameras without a table: a match (never started), the aim rig with its rendered
 // camera, the camera manager and a top and a focus camera, as the match scene wires them.
 #include "frame/settings/settings_manager.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
@@ -15,6 +15,7 @@
 #include "table/synchronized_render_object.h"
 #include "match/v2_camera_manager.h"
 #include "match/v2_mouse_orbiter.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra::Testing {
 
@@ -22,7 +23,7 @@ struct CameraRig {
     static constexpr double kFrame = 1.0 / 60.0;
     Engine engine;
     EngineScope engineCurrent{engine};
-    V2KorvelGameManager* gm = nullptr;
+    V2MatchView* gm = nullptr;
     V2MouseOrbiter* rig = nullptr;
     Camera* cueCamera = nullptr;
     Camera* topCamera = nullptr;
@@ -46,8 +47,9 @@ struct CameraRig {
         RenderScene::SetScreenSize(screenWidth, screenHeight);
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
-        gm = gmObject->AddComponent<V2KorvelGameManager>();
-        gm->SetSettings(settings);
+        gm = &V2MatchRig::Add(*gmObject);
+        V2MatchParts& parts = V2MatchRig::Parts(*gm);
+        parts.Settings = Ref<SettingsManager>(settings);
 
         cueBall = GameObject::Create("BallWhite")->GetTransform();
         GameObject* rigObject = GameObject::Create("SimulatedCueCamera");
@@ -60,14 +62,14 @@ struct CameraRig {
         auto* sync = rigObject->AddComponent<SynchronizedOrbiter>();
         sync->SimulatedCamera = Ref<V2MouseOrbiter>(rig);
         sync->RenderedCamera = Ref<Camera>(cueCamera);
-        gm->SetCueOrbiter(sync);
+        parts.CueOrbiter = Ref<SynchronizedOrbiter>(sync);
 
         topCamera = MakeCamera("TopCamera");
         focusCamera = MakeCamera("FocusCamera");
         cameras = GameObject::Create("V2CameraManager")->AddComponent<V2CameraManager>();
-        cameras->KorvelGameManager = Ref<V2KorvelGameManager>(gm);
+        cameras->KorvelGameManager = Ref<V2MatchView>(gm);
         cameras->TargetBallFocusCamera = Ref<Camera>(focusCamera);
-        gm->GameCameraManager = Ref<V2CameraManager>(cameras);
+        parts.GameCameraManager = Ref<V2CameraManager>(cameras);
         cameras->Initialize();
         cameras->RegisterCamera(V2CameraType::TopCam, topCamera);
         cameras->SetCueCameraTarget(cueBall);

@@ -145,7 +145,7 @@ TEST(MouseOrbiterTest, PreciseAimSlowsTheYawByTargetDistanceUntilAFastSwipe) {
     SensitivityGuard guard(1.0f, 0.5f); // camera sensitivity 2 must not apply in precise aim
     CameraRig s(true);
     s.cameras->SwitchState(V2CamManagerState::Aim);
-    s.gm->SetPreciseAim(true);
+    s.gm->Commands().SetPreciseAim(true);
     const float aimMultiplier = 1.25f;
     struct Case {
         float squaredDistance;

@@ -2,7 +2,7 @@
 #include <memory>
 #include "content/tables/table_layouts.h"
 #include "content/tables/table_scene_builder.h"
-#include "match/v2_korvel_game_manager.h"
+#include "match/v2_match_view.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/engine/game_object.h"
@@ -11,6 +11,7 @@
 #include "platform/physics/physics_settings.h"
 #include "platform/physics/rigidbody.h"
 #include "table/v2_ball.h"
+#include "tests/support/match_rig.h"
 
 namespace Quendra::Testing {
 
@@ -20,14 +21,14 @@ struct TableScene {
     Engine engine{EngineSettings{PhysicsSettings::kFixedStep}};
     EngineScope engineCurrent{engine};
     PhysicsScene physics{engine};
-    V2KorvelGameManager* manager = nullptr;
+    V2MatchView* manager = nullptr;
     GameObject* table = nullptr;
     TableLayout layout;
 
     explicit TableScene(const TableLayout& l) : layout(l) {
         GameObject* go = GameObject::Create("V2KorvelGameManager");
-        manager = go->AddComponent<V2KorvelGameManager>();
-        manager->SetGameType(l.Game);
+        manager = &V2MatchRig::Add(*go);
+        V2MatchRig::SetGameType(*manager, l.Game);
         table = TableSceneBuilder::Build(l);
     }
     void Step(int steps = 1) {
