@@ -1077,6 +1077,9 @@ LobbyManager* LobbyScene::Build() {
     lobby->Tour.EnableBlocker = [tour](bool top, bool full) {
         if (TutorialPanel* p = tour.Get()) p->EnableBlocker(top, full);
     };
+    lobby->Tour.HoldOverlay = [tour](bool held) {
+        if (TutorialPanel* p = tour.Get()) p->Hold(held);
+    };
     // The pages that start the later modules of the tour.
     using QuendraService::TutorialState;
     auto* playPage = dynamic_cast<PlayPanel*>(lobby->PanelFields[PanelType::Play].Get());

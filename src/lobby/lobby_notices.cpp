@@ -567,6 +567,9 @@ void LobbyNotices::ShowAnotherLoginMesseageBox() {
         ButtonType::Blue);
     box->ShowMessageBox(Localization::Localize("ID_Warning"), Localization::Localize("ID_LoggedInOnAnotherDevice"),
                         buttons);
+    // The tour's overlay stands above every page: it steps aside so the warning's OK can be pressed, and the
+    // session ends with the box, so the tour is not given back.
+    lobby->Tour.Hold(true);
 }
 
 void LobbyNotices::CheckInternetStatus(const std::string&) {

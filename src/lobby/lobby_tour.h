@@ -19,6 +19,8 @@ struct LobbyTour {
     std::function<void(bool open)> ShowHidePopup;
     // The overlay's own input blockers: the top area and the whole screen.
     std::function<void(bool top, bool full)> EnableBlocker;
+    // A box that must stay usable holds the overlay hidden; released, the overlay shows again if it was open.
+    std::function<void(bool held)> HoldOverlay;
 
     bool IsActive(int moduleId, int stepId) const { return IsStepActive && IsStepActive(moduleId, stepId); }
     void Highlight(GameObject* element, QuendraService::TutorialState module, int stepId, bool reload) const {
@@ -30,6 +32,9 @@ struct LobbyTour {
     }
     void Block(bool top, bool full) const {
         if (EnableBlocker) EnableBlocker(top, full);
+    }
+    void Hold(bool held) const {
+        if (HoldOverlay) HoldOverlay(held);
     }
 };
 

@@ -109,11 +109,20 @@ void TutorialPanel::SetButtonsLocalization() {
 }
 
 void TutorialPanel::Show(bool open) {
+    mOpen = open;
+    const bool shown = open && !mHeld;
     // A closed overlay never keeps a lobby element hidden behind its copy.
-    if (!open) ResetHighlightedObject();
+    if (!shown) ResetHighlightedObject();
     // Over a match the hub opens and closes the overlay.
-    if (IngameUIManager* ui = MatchInterface.Get()) ui->Practice.OpenTourPopup(open);
-    else if (GameObject* o = Overlay.Get()) o->SetActive(open);
+    if (IngameUIManager* ui = MatchInterface.Get()) ui->Practice.OpenTourPopup(shown);
+    else if (GameObject* o = Overlay.Get()) o->SetActive(shown);
+}
+
+void TutorialPanel::Hold(bool held) {
+    if (mHeld == held) return;
+    mHeld = held;
+    if (!held && mOpen) LoadStep();
+    Show(mOpen);
 }
 
 void TutorialPanel::SetInformationPosition(int position) {
@@ -125,7 +134,8 @@ void TutorialPanel::SetInformationPosition(int position) {
 
 void TutorialPanel::LoadStep() {
     const TutorialStep* step = mManager ? mManager->CurrentTutorialStep() : nullptr;
-    if (!step) return;
+    // A held overlay makes no copy: it would hide its element under nothing; the release loads the step.
+    if (!step || mHeld) return;
     // A step loaded again must not copy an element its last copy has hidden.
     ResetHighlightedObject();
     if (GameObject* element = GetHighlightedObject())

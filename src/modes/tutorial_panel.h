@@ -45,6 +45,9 @@ public:
     void ClearInformationText();
     void ShowBackground(bool shown);
     void EnableBlocker(bool top, bool full);
+    // While held the overlay stays hidden (a box above everything must stay usable); released, it comes back
+    // with the current step if it was open.
+    void Hold(bool held);
     // The helper hand at one anchor point (minimum and maximum alike), a position and a rotation in degrees.
     void PlaceHelperHand(Vector2 anchor, Vector2 position, float rotation);
     // The match overlay's skip buttons: the skip, then back to the lobby.
@@ -118,6 +121,7 @@ private:
     Ref<UI::RectTransform> mSecondHand;
     // The step's text box was put over the copy (the step points elsewhere): it goes back under it after.
     bool mInformationBoxRaised = false;
+    bool mOpen = false, mHeld = false;
     Coroutine mCreation;
     TutorialManager* mManager = nullptr;
     EventToken mVisibilityToken = 0, mAdvanceToken = 0;

@@ -927,6 +927,27 @@ TEST_F(TourLobbyWindow, TheStepThatAsksForPlayShowsACopyOfItOverTheDimmedLobby) 
     tutorial.IsPlayerConnectionEnded();
 }
 
+// A login elsewhere takes the session over while the tour's first step shows: the warning stands above the
+// tour, and its OK, pressed with the mouse, leads back to the login.
+TEST_F(TourLobbyWindow, TheWarningOfALoginElsewhereStaysAboveTheTour) {
+    int loginLoads = 0;
+    SceneManager::RegisterScene(0, "Loading", [&loginLoads](Scene) { ++loginLoads; });
+    TutorialPanel* overlay = FirstStepOverlay();
+    ASSERT_NE(overlay, nullptr);
+    Step(30);
+    ASSERT_TRUE(overlay->Overlay->ActiveInHierarchy());
+    // What the connection sets when the service refuses the token a newer login retired.
+    web->AnotherLoginControl = true;
+    MessageBoxPanel* box = Lobby()->MessageBoxPanel.Get();
+    ASSERT_TRUE(StepUntil([&] { return box->IsVisible && !Lobby()->IsShowHideAnimationActive(); }));
+    Step(10);
+    Shot("tour-taken-over.png");
+    EXPECT_FALSE(overlay->Overlay->ActiveInHierarchy()) << "the tour's box covers the warning";
+    ASSERT_TRUE(box->GetButton(0));
+    ClickObject(box->GetButton(0)->GetGameObject());
+    EXPECT_TRUE(StepUntil([&] { return loginLoads == 1; }, 120)) << "the warning's OK returns to the login";
+}
+
 // With the keys alone: the tour's box holds the focus, Return on its next button moves on, and the copy
 // of the play button the next step asks for takes the focus and picks the game.
 TEST_F(TourLobbyWindow, TheKeysWalkTheToursFirstSteps) {
