@@ -80,6 +80,17 @@ struct ProgressionPanelsTest : ::testing::Test {
     }
     void Settle() { Frames(40); }
     std::string TextOf(const char* name) { return GameObject::Find(name)->GetComponent<UI::Text>()->GetText(); }
+    // The player stands in the tier's round given, and the rounds page is open.
+    RoundEntryPanel* OpenRounds(const Model::TournamentTierData& tier, int currentRound) {
+        web->PlayerData->LoginData->TournamentTierData = std::vector{tier};
+        QuendraService::UserTournamentProgressData progress;
+        progress.CurrentTierIndex = 0;
+        progress.CurrentRoundIndex = currentRound;
+        web->PlayerData->AddOrUpdateUserTournamentProgress(progress);
+        lobby->GoToPanel(P::RoundEntry);
+        Settle();
+        return dynamic_cast<RoundEntryPanel*>(lobby->GetPanel(P::RoundEntry));
+    }
 };
 
 TEST_F(ProgressionPanelsTest, LevelUpsQueuedBeforeTheLobbyShowsThemComeOneAfterAnotherInOrder) {
@@ -109,14 +120,7 @@ TEST_F(ProgressionPanelsTest, LevelUpsQueuedBeforeTheLobbyShowsThemComeOneAfterA
 TEST_F(ProgressionPanelsTest, AFailedQuitKeepsTheRoundsAndShowsTheErrorOnceTheBoxHasClosed) {
     Model::TournamentTierData tier;
     tier.Rounds = std::vector<Model::TournamentRoundData>(2);
-    web->PlayerData->LoginData->TournamentTierData = std::vector{tier};
-    QuendraService::UserTournamentProgressData progress;
-    progress.CurrentTierIndex = 0;
-    progress.CurrentRoundIndex = 0;
-    web->PlayerData->AddOrUpdateUserTournamentProgress(progress);
-    lobby->GoToPanel(P::RoundEntry);
-    Settle();
-    auto* rounds = dynamic_cast<RoundEntryPanel*>(lobby->GetPanel(P::RoundEntry));
+    auto* rounds = OpenRounds(tier, 0);
     rounds->QuitTournament();
     Settle();
     ASSERT_EQ(lobby->CurrentPanel()->PanelType, P::MessageBox);
@@ -133,15 +137,8 @@ TEST_F(ProgressionPanelsTest, AFailedQuitKeepsTheRoundsAndShowsTheErrorOnceTheBo
 TEST_F(ProgressionPanelsTest, AWonRoundIsMarkedInThePlayersLanguage) {
     Model::TournamentTierData tier;
     tier.Rounds = std::vector<Model::TournamentRoundData>(3);
-    web->PlayerData->LoginData->TournamentTierData = std::vector{tier};
-    QuendraService::UserTournamentProgressData progress;
-    progress.CurrentTierIndex = 0;
-    progress.CurrentRoundIndex = 1;
-    web->PlayerData->AddOrUpdateUserTournamentProgress(progress);
     Localization::SetCurrentLanguage("Thai");
-    lobby->GoToPanel(P::RoundEntry);
-    Settle();
-    auto* rounds = dynamic_cast<RoundEntryPanel*>(lobby->GetPanel(P::RoundEntry));
+    auto* rounds = OpenRounds(tier, 1);
     GameObject* done = rounds->Cells[0].DoneImage.Get();
     ASSERT_TRUE(done && done->ActiveInHierarchy());
     EXPECT_EQ(done->GetComponent<UI::Text>()->GetText(), Localization::Localize("ID_RoundDone"));
@@ -155,15 +152,8 @@ TEST_F(ProgressionPanelsTest, ASkipOneGoldShortOpensTheGoldPopupAndOneThatFailsA
     for (std::uint8_t i = 0; i < 3; ++i) (*tier.Rounds)[i].RoundIndex = i;
     (*tier.Rounds)[1].SkipPriceType = QuendraService::PriceType::Gold;
     (*tier.Rounds)[1].SkipAmount = 5;
-    web->PlayerData->LoginData->TournamentTierData = std::vector{tier};
-    QuendraService::UserTournamentProgressData progress;
-    progress.CurrentTierIndex = 0;
-    progress.CurrentRoundIndex = 0;
-    web->PlayerData->AddOrUpdateUserTournamentProgress(progress);
     web->PlayerData->UserData->Gold = 4;
-    lobby->GoToPanel(P::RoundEntry);
-    Settle();
-    auto* rounds = dynamic_cast<RoundEntryPanel*>(lobby->GetPanel(P::RoundEntry));
+    auto* rounds = OpenRounds(tier, 0);
     rounds->BetStepItem_SkipClicked((*tier.Rounds)[1]);
     Settle();
     EXPECT_FALSE(rounds->IsRequestPending()) << "nothing is posted";
