@@ -25,13 +25,18 @@ lane() {
   )
 }
 
+# The default build is made without debug info here: with it, its 60 test programs took 20 GB, more than a
+# CI machine's disk holds beside the other builds. Each build's end prints the disk left.
 default_build() {
-  cmake --preset default -DQUENDRA_WERROR=ON && cmake --build --preset default -j "$jobs"
+  cmake --preset default -DQUENDRA_WERROR=ON \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g0 -DNDEBUG" &&
+    cmake --build --preset default -j "$jobs" && disk_left default
 }
+disk_left() { echo "build/$1 takes $(du -sh "build/$1" | cut -f1); $(df -h --output=avail . | tail -1 | tr -d ' ') left on the disk"; }
 default_tests() { "$root/scripts/with-display.sh" ctest --preset default -j "$jobs"; }
-asan_build() { cmake --preset asan -DQUENDRA_WERROR=ON && cmake --build --preset asan -j "$jobs"; }
+asan_build() { cmake --preset asan -DQUENDRA_WERROR=ON && cmake --build --preset asan -j "$jobs" && disk_left asan; }
 asan_tests() { ctest --preset asan -j "$jobs"; }
-tsan_build() { cmake --preset tsan -DQUENDRA_WERROR=ON && cmake --build --preset tsan -j "$jobs"; }
+tsan_build() { cmake --preset tsan -DQUENDRA_WERROR=ON && cmake --build --preset tsan -j "$jobs" && disk_left tsan; }
 tsan_tests() { ctest --preset tsan -j "$jobs"; }
 
 # The default build has the cores to itself; then its tests run beside the sanitizer build, and the sanitizer
