@@ -293,7 +293,7 @@ TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered)
     mB.Peer.Disconnect();
     ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::OpponentConnectionProblem) == 1; }));
     mA.Send(Op::GetHitBallServer, {{0, Shot(2.0f)}});
-    ServiceUntil({&mA}, [] { return false; });
+    ServiceAWhile({&mA});
 
     TestClient back;
     Connect(back);
@@ -344,7 +344,7 @@ TEST_F(GameServerTest, ARejoinedSeatIsResetFromTheRuleStateOfTheSeatThatStayed) 
     // A shoots before it answers: that answer is not taken, and A is asked again once the shot is agreed.
     mA.Send(Op::GetHitBallServer, {{0, Shot(0.7f)}});
     mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.5f)}, {1, false}});
-    ServiceUntil({&mA, &back}, [] { return false; });
+    ServiceAWhile({&mA, &back});
     EXPECT_EQ(back.Count(Rsp::ResetEightBallSyncData), 0);
     EXPECT_EQ(mA.Count(Rsp::RequestResetSyncDataClient), 1);
     agreeOnShot(back, 0.7f);
@@ -364,7 +364,7 @@ TEST_F(GameServerTest, WhatThePlayersSayReachesTheOtherSeatOnlyAndABadOneIsDropp
     StartMatch();
     TestClient watcher;
     Join(watcher, "W", "A");
-    ServiceUntil({&mA, &mB, &watcher}, [] { return false; });
+    ServiceAWhile({&mA, &mB, &watcher});
     const struct {
         Op Code;
         RealtimeParameters Parameters;

@@ -124,7 +124,7 @@ TEST_F(LiveItemsTest, ARechargeOnOneSideReachesTheOtherSidesItemStats) {
 
     // A request without its item list is refused and sends nothing.
     seatA.Send(Op::GetUpdateUserItems);
-    ServiceUntil({&seatA, &seatB}, [] { return false; });
+    ServiceAWhile({&seatA, &seatB});
     EXPECT_EQ(seatB.Count(Rsp::GetSessionItems), 3);
     EXPECT_GE(server->DroppedFrames(), 1);
 }

@@ -14,6 +14,7 @@
 #include "realtime/v2_realtime_records.h"
 #include "realtime/v2_rpc_codes.h"
 #include "web/token_generator.h"
+#include "tests/support/wait.h"
 
 namespace Quendra {
 
@@ -45,13 +46,23 @@ struct TestClient : RealtimeListener {
     }
 };
 
+// Services the players' links until `done` holds; true once it does.
 template <class Done>
 inline bool ServiceUntil(std::initializer_list<TestClient*> clients, Done done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-        for (TestClient* c : clients) c->Peer.Service();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
+    return StepUntil(
+        [&] {
+            for (TestClient* c : clients) c->Peer.Service();
+        },
+        done);
+}
+
+// Services the players' links for two seconds: for checks that something does not arrive.
+inline void ServiceAWhile(std::initializer_list<TestClient*> clients) {
+    StepFor(
+        [&] {
+            for (TestClient* c : clients) c->Peer.Service();
+        },
+        std::chrono::seconds(2));
 }
 
 // The token hash the game's configuration resource makes its clients present.

@@ -20,6 +20,7 @@
 #include "server/game/result_reporter.h"
 #include "tests/server/game_server/raw_game_client.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/support/wait.h"
 
 namespace Quendra {
 namespace {
@@ -103,8 +104,7 @@ struct ServiceMatchTest : ::testing::Test {
     void Drain() {
         std::atomic<bool> done{false};
         reporter->FetchSessionItems("", "", [&done](auto) { done = true; });
-        for (int i = 0; i < 2000 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_TRUE(done);
+        ASSERT_TRUE(StepUntil([] {}, [&done] { return done.load(); }));
     }
     json OwnedItem(const Player& p, const std::string& id) {
         const json items = Post("Items/GetUseritemData/", "getuserdata", p.Token);
@@ -197,7 +197,7 @@ TEST_F(ServiceMatchTest, EachShotSpendsTheShootersChargesAndTellsItWhatRanOutOrR
     shoot(seatA);
     ASSERT_TRUE(ServiceUntil({&seatA, &seatB}, [&] { return seatB.Count(Rsp::GetHitBallClient) == 2; }));
     Drain();
-    ServiceUntil({&seatA}, [] { return false; });
+    ServiceAWhile({&seatA});
     EXPECT_EQ(seatA.Count(Rsp::GetOutOfChargeItems), 1);
 
     // Recharged and set to recharge itself in chips: the shot that empties it recharges it from the wallet, A

@@ -11,6 +11,7 @@
 #include "records/web/match_data.h"
 #include "records/web/user_data.h"
 #include "web/token_generator.h"
+#include "tests/support/wait.h"
 
 namespace Quendra {
 namespace {
@@ -38,23 +39,22 @@ TEST(SessionPauseTest, AcknowledgementsKeepThePausedLinkAlive) {
         User("A"), User("B"), "127.0.0.1", server.Value()->Port(), "", "", QuendraService::GameType::EightBall,
         QuendraService::MatchType::Normal, QuendraService::Bet::Casual, Guid::NewGuid(), 0, false);
     ASSERT_TRUE(session->ConnectGameServer(false));
-    auto stepUntil = [&](auto done) {
-        for (int i = 0; i < 400 && !done(); ++i) {
-            engine.Step(1.0 / 60.0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
-    };
+    auto stepUntil = [&](auto done) { return StepUntil([&] { engine.Step(1.0 / 60.0); }, done); };
     ASSERT_TRUE(stepUntil([&] { return session->IsConnected() && session->JoinRecord().has_value(); }));
 
+    // Paused for at least 5 s, past the idle limit, and until 35 acknowledgements went out: a loaded machine
+    // sends them later, never sooner, so the count is checked against the time the pause really took.
+    using namespace std::chrono;
+    const auto pausedAt = steady_clock::now();
     session->OnApplicationPause(true);
-    std::this_thread::sleep_for(std::chrono::seconds(5));
+    EXPECT_TRUE(StepUntil([] {}, [&] { return session->PauseAcksSent() >= 35 && steady_clock::now() - pausedAt >= 5s; },
+                          milliseconds(20)));
     session->OnApplicationPause(false);
-    // About one every 100 ms.
-    EXPECT_GE(session->PauseAcksSent(), 35);
-    EXPECT_LE(session->PauseAcksSent(), 60);
+    const auto pausedMs = duration_cast<milliseconds>(steady_clock::now() - pausedAt).count();
+    // About one every 100 ms, not a burst.
+    EXPECT_LE(session->PauseAcksSent(), pausedMs / 80 + 5);
     // Had the link gone silent, the server would have closed it long ago.
-    stepUntil([] { return false; });
+    StepFor([&] { engine.Step(1.0 / 60.0); }, seconds(2));
     EXPECT_TRUE(session->IsConnected());
     EXPECT_EQ(session->Connection()->State(), V2QdPhotonClient::ClientConnectionState::ConnectedToGameserver);
 }

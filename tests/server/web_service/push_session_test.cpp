@@ -11,6 +11,7 @@
 #include "platform/pushhub/hub_connection.h"
 #include "tests/server/web_service/hub_bearer.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/support/wait.h"
 
 namespace Quendra {
 namespace {
@@ -33,11 +34,11 @@ struct Listener {
 };
 
 bool PollUntil(std::initializer_list<Listener*> listeners, const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i) {
-        for (Listener* l : listeners) l->Hub.Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return done();
+    return StepUntil(
+        [&] {
+            for (Listener* l : listeners) l->Hub.Poll();
+        },
+        done, std::chrono::milliseconds(20));
 }
 
 TEST(PushSessionTest, ARetiredSessionsHubConnectionHearsNothingMore) {

@@ -12,6 +12,7 @@
 #include "tests/server/web_service/hub_bearer.h"
 #include "platform/services/simulated_store.h"
 #include "tests/server/service_process/service_process.h"
+#include "tests/support/wait.h"
 
 namespace Quendra {
 namespace {
@@ -112,11 +113,7 @@ TEST_F(TrophyRoutesTest, SeasonRanksAndThePassGiveTheirTrophiesOnceAndTheRepeati
     });
     hub.Open();
     const auto until = [&hub](const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            hub.Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return done();
+        return StepUntil([&] { hub.Poll(); }, done, std::chrono::milliseconds(50));
     };
     ASSERT_TRUE(until([&] { return hub.State() == HubConnectionState::Connected; }));
     // Ranks 6 to 61: rank 5 is not given again; 25 and 50 are; past the table's last rank (40) the
