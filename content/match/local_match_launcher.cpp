@@ -146,7 +146,7 @@ Vector3 BodyPosition(const GameObject& ball) { return ball.GetComponent<Rigidbod
 
 // The ball the player on turn strikes: the white, or in carom that player's own ball.
 V2CueBall* ShooterBall(const V2MatchView& gm) {
-    if (gm.PocketlessGameType && gm.Players())
+    if (gm.PocketlessGameType() && gm.Players())
         if (V2CueBall* own = gm.Players()->CurrentPlayer()->PlayerCueBall.Get()) return own;
     return gm.CueBall();
 }
@@ -280,8 +280,8 @@ std::optional<QuendraNetwork::HitBallData> ChooseCarom(V2MatchView& gm, const Ta
 }
 
 std::optional<QuendraNetwork::HitBallData> ChooseShot(V2MatchView& gm, const TableLayout& layout, bool judged) {
-    if (gm.PocketlessGameType && judged) return ChooseCarom(gm, layout);
-    if (gm.PocketlessGameType) {
+    if (gm.PocketlessGameType() && judged) return ChooseCarom(gm, layout);
+    if (gm.PocketlessGameType()) {
         // Practice: straight at the red.
         V2CueBall* cueBall = ShooterBall(gm);
         for (const auto& b : gm.Balls())
@@ -392,7 +392,7 @@ struct PoseWatch {
         const IngameUIManager* hub = gm.Interface().Get();
         const V2PowerController* bar = hub ? hub->PowerController.Get() : nullptr;
         const V2SpinController* spin = hub ? hub->SpinController.Get() : nullptr;
-        if (!bar || !spin || !gm.AreBallsResting) return;
+        if (!bar || !spin || !gm.AreBallsResting()) return;
         Fill = bar->Fill();
         Spin = spin->ShownSpin();
     }
@@ -445,11 +445,12 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
                     return false;
                 }
                 V2EightballReposition* rep = gm.PoolReposition();
-                if (judged && rep && rep->IsActive() && gm.AreBallsResting) return true;
+                if (judged && rep && rep->IsActive() && gm.AreBallsResting()) return true;
                 V2SnookerReposition* inD = snookerArea.Get();
-                if (judged && inD && inD->IsActive() && gm.AreBallsResting) return true;
+                if (judged && inD && inD->IsActive() && gm.AreBallsResting()) return true;
                 // A ball being put back stands on the table a few steps after the rest.
-                return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting && gm.IsNineBallResting;
+                return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting() &&
+                       gm.IsNineBallResting();
             },
             kTurnLimit);
         if (!ready) return false;
@@ -471,7 +472,7 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
         if (localAgent) {
             localAgent->BeginNormalTurn();
             if (!StepUntil(
-                    engine, [&] { return gm.IsOver() || !gm.AreBallsResting; }, kTurnLimit))
+                    engine, [&] { return gm.IsOver() || !gm.AreBallsResting(); }, kTurnLimit))
                 return false;
             continue;
         }
@@ -549,7 +550,7 @@ int PlayHotseat(Engine& engine, const LocalMatchLauncher::Options& options) {
                 gm->IsOver() ? "yes" : "no", std::string(EnumName(result)).c_str());
     if (!played)
         std::fprintf(stderr, "quendra: play got stuck in state %d (balls resting %s, cue %s)\n",
-                     gm->States()->CurrentState(), gm->AreBallsResting ? "yes" : "no",
+                     gm->States()->CurrentState(), gm->AreBallsResting() ? "yes" : "no",
                      gm->IsCueEnabled() ? "on" : "off");
     return gm->IsOver() ? 0 : 1;
 }

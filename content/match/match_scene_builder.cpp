@@ -646,7 +646,7 @@ GameObject* MatchSceneBuilder::Build() {
     parts.Session = Ref<V2MultiSessionClient>(session);
     parts.IngameUIManager = Ref<IngameUIManager>(ui);
     parts.MakeItemChargeCounter = &IngameRechargeManager::Make;
-    gm->GameAudioManager = Ref<IngameAudioManager>(audio);
+    parts.GameAudioManager = Ref<IngameAudioManager>(audio);
     const TutorialManager& tutorial = TutorialManager::Instance();
     if (const TutorialStep* step = tutorial.CurrentTutorialStep()) {
         parts.TutorialStepModule = step->TutorialState;

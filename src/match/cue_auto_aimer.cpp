@@ -67,7 +67,7 @@ bool CueAutoAimer::CanApplyAutoAim() const {
     const V2PlayerManager* players = gm ? gm->Players() : nullptr;
     if (!players) return false;
     if (!players->IsItMyTurn() && !players->IsItHotseatsTurn()) return false;
-    const GameType game = gm->TheGameType;
+    const GameType game = gm->TheGameType();
     if (game != GameType::EightBall && game != GameType::NineBall && game != GameType::Snooker) return false;
     if (gm->Is(V2MatchKind::Practice) || !gm->Rules()) return false;
     if (!gm->Rules()->IsBreakShot()) return true;

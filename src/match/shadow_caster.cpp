@@ -24,7 +24,7 @@ void ShadowCaster::Start() {
         });
     // The table this ball belongs to may have been made (and announced) before this first frame.
     const GameObject* table = instantiator->SelectedTable();
-    if (table && GetTransform()->IsChildOf(table->GetTransform())) Initialize(gm->TheGameType);
+    if (table && GetTransform()->IsChildOf(table->GetTransform())) Initialize(gm->TheGameType());
 }
 
 void ShadowCaster::OnDestroy() {

@@ -73,7 +73,7 @@ void TargetBallFocusCam::Initialize() {
 
     const WebApiConnection* web = gm->Web();
     const bool tutorialDone = web && web->IsTutorialFinished;
-    const bool snooker = gm->TheGameType == GameType::Snooker;
+    const bool snooker = gm->TheGameType() == GameType::Snooker;
     // The tuning is for one table size; the distances follow this table's ball.
     const V2CueBall* ball = gm->CueBall();
     const float radius = (ball ? ball->GetRadius() : kTuningBallRadius) * gm->RenderScaleMultiplier();
@@ -109,7 +109,7 @@ void TargetBallFocusCam::Initialize() {
 void TargetBallFocusCam::BuildPockets() {
     mPockets.clear();
     const V2MatchView* gm = mGameManager.Get();
-    if (!gm || gm->PocketlessGameType) return;
+    if (!gm || gm->PocketlessGameType()) return;
     GameObject* table = gm->Table();
     if (!table)
         if (const V2TableRoot* root = Object::FindObjectOfType<V2TableRoot>()) table = root->GetGameObject();
@@ -341,7 +341,7 @@ void TargetBallFocusCam::LateUpdate() {
 void TargetBallFocusCam::CheckTargetBallForPockets() {
     const V2MatchView* gm = mGameManager.Get();
     const V2AimHelper* aim = Aim();
-    const bool carom = gm && (gm->TheGameType == GameType::Carom || gm->TheGameType == GameType::ThreeCushion);
+    const bool carom = gm && (gm->TheGameType() == GameType::Carom || gm->TheGameType() == GameType::ThreeCushion);
     const Rigidbody* body = aim ? aim->TargetBallRigidBody.Get() : nullptr;
     if (aim && body && !carom) {
         const float m = gm->RenderScaleMultiplier();

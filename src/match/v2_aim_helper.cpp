@@ -68,7 +68,7 @@ void V2AimHelper::DisableRenderers() {
 void V2AimHelper::LateUpdate() {
     DisableRenderers();
     const V2MatchView* gm = GameManager.Get();
-    if (mEnabled && mCueBall && gm && gm->AreBallsResting) Draw();
+    if (mEnabled && mCueBall && gm && gm->AreBallsResting()) Draw();
 }
 
 float V2AimHelper::CueYaw() const {
@@ -118,7 +118,7 @@ void V2AimHelper::Draw() {
             TargetBallRenderedPosition =
                 rendered ? rendered->GetUpdatedPosition() : contact.Object->GetTransform()->Position();
             TargetBallRigidBody = Ref<Rigidbody>(contact.Object->GetComponent<Rigidbody>());
-            if (gm->PocketlessGameType) {
+            if (gm->PocketlessGameType()) {
                 const float c = Vector3::Cross(d, n).y;
                 const Vector3 deflection = CaromDeflection(n, d);
                 AimHelperDirection = deflection;

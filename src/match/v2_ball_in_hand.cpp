@@ -100,7 +100,7 @@ void V2BallInHand::ShowMarkerFree(bool free) { SetMarkerColour(free ? mDefaultRe
 
 bool V2BallInHand::ShowBlocked(Vector3 at) {
     const V2MatchView* gm = mGameManager.Get();
-    const bool blocked = Taken(at, MarkerRadius()) || !gm || !gm->AreBallsResting;
+    const bool blocked = Taken(at, MarkerRadius()) || !gm || !gm->AreBallsResting();
     ShowMarkerFree(!blocked);
     return blocked;
 }

@@ -389,7 +389,7 @@ void V2Cue::Hit(float fill, Vector3 spinPoint) {
     V2MatchView* gm = GameManager.Get();
     if (power > 0.0f && gm) {
         QuendraNetwork::HitBallData shot(ForceDirection, spinPoint, power);
-        const GameType game = gm->TheGameType;
+        const GameType game = gm->TheGameType();
         const bool pocketGame = game == GameType::EightBall || game == GameType::NineBall || game == GameType::Snooker;
         if (pocketGame && power > 150.0f && gm->States() && gm->States()->TurnNumber == 1) {
             Random& random = mRandom ? *mRandom : Random::Shared();

@@ -28,7 +28,7 @@ void AddStates(V2MatchView& gm, V2StateManager& states) {
 
 bool V2GameRulesFactory::Build(V2MatchView& gm, V2MatchParts& parts) {
     V2StateManager& states = *parts.GameStateManager;
-    switch (gm.TheGameType) {
+    switch (gm.TheGameType()) {
     case GameType::NineBall:
         parts.GameRules = std::make_shared<V2NineBallRules>(&gm);
         AddStates<V2NineBallStartState, V2NineBallBreakRepositionState, V2NineBallBreakState, V2NineBallGameplayState,
@@ -43,7 +43,7 @@ bool V2GameRulesFactory::Build(V2MatchView& gm, V2MatchParts& parts) {
         return true;
     case GameType::Carom:
     case GameType::ThreeCushion: {
-        const bool threeCushion = gm.TheGameType == GameType::ThreeCushion;
+        const bool threeCushion = gm.TheGameType() == GameType::ThreeCushion;
         parts.GameRules = std::make_shared<V2CaromRules>(&gm, threeCushion);
         AddStates<V2CaromStartState, V2CaromBreakState, V2CaromGameplayState, V2CaromGameoverState>(gm, states);
         states.AddGlobalState(std::make_shared<V2CaromGuiUpdateState>(&gm));

@@ -95,8 +95,7 @@ void V2KorvelGameManager::Start() {
     if (IngameUIBase* ui = UI()) ui->LateInitialize();
     mResults.SetOver(false);
     mShots.Restart();
-    AreSnookerBallResting = true;
-    IsNineBallResting = true;
+    ClearRespotWaits();
     mNetwork.RestartTurnState();
     mSetup.Restart();
     mPreciseAimOn = false;
@@ -129,6 +128,7 @@ SettingsManager* V2KorvelGameManager::Settings() const { return mParts.Settings.
 V2MultiSessionClient* V2KorvelGameManager::Session() const { return mParts.Session.Get(); }
 KorvelBehaviour* V2KorvelGameManager::DeveloperHarness() const { return mDeveloperHarness.Get(); }
 GraphicOptionManager* V2KorvelGameManager::GraphicOptions() const { return mParts.GraphicOptions.Get(); }
+IngameAudioManager* V2KorvelGameManager::GameAudioManager() const { return mParts.GameAudioManager.Get(); }
 
 IngameUIBase* V2KorvelGameManager::UI() const {
     // The reference names an IngameUIManager, which is an IngameUIBase.

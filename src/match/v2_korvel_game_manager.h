@@ -92,7 +92,11 @@ public:
     V2MatchCommands& Commands() override { return *this; }
     V2MatchTurns& Turns() override { return mShots; }
 
-    // V2TableEvents: the table hands over its balls and marker; ball reports go to the shot flow.
+    // V2TableEvents: the table hands over its balls and marker; ball reports go to the shot flow. The rest
+    // is the shot flow's, the game type the set-up's, the sound player the scene builder's.
+    bool AreBallsResting() const override { return mShots.AreBallsResting(); }
+    QuendraService::GameType TheGameType() const override { return mSetup.TheGameType(); }
+    IngameAudioManager* GameAudioManager() const override;
     void InitBalls(const std::vector<GameObject*>& balls) override;
     void InitIndicator(V2BallIndicator* indicator) override;
     void OnTableCreated(V2TableRoot& table) override { mSetup.WireTable(table); }
@@ -104,6 +108,7 @@ public:
     void InformCueBallHit(GameObject* other, GameObject* cueBall) override { mShots.InformCueBallHit(other, cueBall); }
     void InformCueBallHitRails() override { mShots.InformCueBallHitRails(); }
     void InformBallHitRails(GameObject* ball) override { mShots.InformBallHitRails(ball); }
+    void InformBallRespotted() override { mShots.MarkBallsMoving(); }
 
     // V2MatchCommands.
     void SendChatMessage(const std::string& text, bool isQuickChat) override {

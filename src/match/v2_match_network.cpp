@@ -68,7 +68,7 @@ template <class Visit>
 bool VisitGameRules(const V2MatchView& gm, const char* what, Visit visit) {
     V2IGameRules* rules = gm.Rules();
     bool visited = false;
-    switch (gm.TheGameType) {
+    switch (gm.TheGameType()) {
     case GameType::EightBall: visited = VisitAs<V2EightBallRules>(rules, visit); break;
     case GameType::NineBall: visited = VisitAs<V2NineBallRules>(rules, visit); break;
     case GameType::Snooker: visited = VisitAs<V2SnookerRules>(rules, visit); break;
@@ -77,7 +77,7 @@ bool VisitGameRules(const V2MatchView& gm, const char* what, Visit visit) {
     default: return false;
     }
     if (!visited)
-        Logger::LogError(std::string(what) + ": the rules of " + std::string(EnumName(gm.TheGameType)) +
+        Logger::LogError(std::string(what) + ": the rules of " + std::string(EnumName(gm.TheGameType())) +
                          " are not loaded; nothing sent");
     return visited;
 }
@@ -291,7 +291,7 @@ void V2MatchNetwork::GetTurnSkipConfirm() {
 }
 
 void V2MatchNetwork::SendConcede() {
-    if (mView.TheGameType != GameType::Snooker) return;
+    if (mView.TheGameType() != GameType::Snooker) return;
     if (V2MultiSessionClient* session = Session()) session->SendConcede();
 }
 
@@ -343,7 +343,7 @@ void V2MatchNetwork::GetMatchScoreOffer(int score) {
 void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
     IngameUIBase* ui = mView.UI();
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
-    const bool carom = mView.TheGameType == GameType::Carom || mView.TheGameType == GameType::ThreeCushion;
+    const bool carom = mView.TheGameType() == GameType::Carom || mView.TheGameType() == GameType::ThreeCushion;
     if (accepted && carom && score > 0 && mParts.GamePlayerManager) mParts.GamePlayerManager->SetMatchScore(score);
 }
 
@@ -424,13 +424,13 @@ void V2MatchNetwork::StartGame(const QuendraNetwork::StartSettingsData& settings
 }
 bool V2MatchNetwork::ReadyFor(const OpponentMove& move) const {
     if (!mParts.GameStateManager || mParts.GameStateManager->TurnSync.CurrentPhase() != V2TurnSync::Phase::Idle ||
-        !mView.AreBallsResting || mShots.IsApplyingSyncTurn())
+        !mView.AreBallsResting() || mShots.IsApplyingSyncTurn())
         return false;
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
     // A placement before this side took the cue ball in hand would be undone by the taking.
     if (move.Placement) return !onTable(mParts.WhiteBall);
     // A shot at a ball still on its way to the table would strike nothing.
-    return onTable(mParts.WhiteBall) && (!mView.PocketlessGameType || onTable(mParts.YellowBall)) &&
+    return onTable(mParts.WhiteBall) && (!mView.PocketlessGameType() || onTable(mParts.YellowBall)) &&
            !mShots.IsAnyBallBeingMoved();
 }
 

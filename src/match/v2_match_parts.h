@@ -11,6 +11,7 @@ namespace Quendra {
 class GameObject;
 class GraphicOptionManager;
 class IItemChargeCounter;
+class IngameAudioManager;
 class IngameUIManager;
 class SettingsManager;
 class SynchronizedOrbiter;
@@ -41,6 +42,8 @@ struct V2MatchParts {
     // The cue stick and shot input, and the marker it places where its shot ray meets a ball.
     Ref<V2Cue> Cue;
     Ref<Transform> CueHelp;
+    // The match's sound player (the view hands it to the balls and the settings).
+    Ref<IngameAudioManager> GameAudioManager;
     // The live session (none in a scene without one).
     Ref<V2MultiSessionClient> Session;
     // Found on creation (the web connection's) unless the scene handed its own.

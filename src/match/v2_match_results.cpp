@@ -80,7 +80,7 @@ QuendraService::MatchResultRequest V2MatchResults::BuildResultRequest(GameResult
     std::optional<QuendraService::UserData> ai;
     if (WebApiConnection::AIOpponentUser) ai = *WebApiConnection::AIOpponentUser;
     return QuendraService::MatchResultRequest(
-        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mView.TheGameType,
+        -1, p1 ? p1->PlayerId() : std::string(), p2 ? p2->PlayerId() : std::string(), result, mView.TheGameType(),
         mView.TypeOfMatch(), match ? match->Bet : QuendraService::Bet::Casual, room, room, 0, 0,
         ToDateTime(mSetup.MatchStartTime().value_or(Time::UtcNow())), ToDateTime(Time::UtcNow()),
         EquippedCueId(p1.get()), EquippedCueId(p2.get()), 0, 0, 0, 0, 0, 0, 0, 0, normalFinished, false, ai,
@@ -204,7 +204,7 @@ void V2MatchResults::GameOver(const QuendraNetwork::V2GameOverData& record) {
     if (ui && record.Conceded && record.Win)
         ui->SetInfoMessageNoWait(Localization::Localize("ID_OpponentConceded"), "", 2.0f, false);
     if (ui) ui->OpenGameOverWindow(record);
-    mParts.GameStateManager->TryGameOver(mView.TheGameType);
+    mParts.GameStateManager->TryGameOver(mView.TheGameType());
     if (V2CameraManager* cameras = mParts.GameCameraManager.Get()) cameras->SwitchState(V2CamManagerState::Wander);
     if (ui) ui->SetHitPanelInteraction(false, false);
     mView.Commands().DisableCue();
@@ -226,7 +226,7 @@ void V2MatchResults::ReportRankedResult(bool win) {
     if (!web || !web->PlayerData || !web->PlayerData->UserData || !match || match->Bet != QuendraService::Bet::Ranked)
         return;
     const QuendraService::UserTournamentProgressData* progress =
-        web->PlayerData->GetUserTournamentProgress(mView.TheGameType);
+        web->PlayerData->GetUserTournamentProgress(mView.TheGameType());
     if (!progress) return;
     const int round = progress->CurrentRoundIndex.value_or(0);
     const int tier = progress->CurrentTierIndex.value_or(0);
@@ -239,7 +239,7 @@ void V2MatchResults::ReportRankedResult(bool win) {
         store.SetBool("UserWonTheRankedMatch" + id, true);
         store.SetInt("LastWonRoundIndex" + id, round);
         store.SetInt("LastWonTierIndex" + id, tier);
-        store.SetString("LastWonGameType" + id, EnumName(mView.TheGameType));
+        store.SetString("LastWonGameType" + id, EnumName(mView.TheGameType()));
         store.Save();
     }
     QuendraGoogleAnalytics::Instance()->SendEvent("RankedBetSystem",
@@ -278,7 +278,7 @@ void RestartWith(V2MatchView& gm, V2MatchNetwork& network, std::shared_ptr<Quend
         Logger::LogError("Restart: no profile");
         return;
     }
-    auto data = std::make_shared<QuendraService::MatchData>(user, std::move(opponent), "", 0, "", "", gm.TheGameType,
+    auto data = std::make_shared<QuendraService::MatchData>(user, std::move(opponent), "", 0, "", "", gm.TheGameType(),
                                                             type, QuendraService::Bet::Casual, Guid::Empty(), 0, false);
     if (web && web->PlayerData) web->PlayerData->MatchData = data;
     network.SetMatchData(data);

@@ -97,11 +97,6 @@ V2MatchKind V2MatchSetup::KindOf(MatchType type) {
     }
 }
 
-void V2MatchSetup::ApplyGameType(V2MatchView& match, GameType gameType) {
-    match.TheGameType = gameType;
-    match.PocketlessGameType = gameType == GameType::Carom || gameType == GameType::ThreeCushion;
-}
-
 void V2MatchSetup::Restart() { mStarted = false; }
 
 V2IKorvelAgent* V2MatchSetup::Agent() const { return dynamic_cast<V2IKorvelAgent*>(mAgent.Get()); }
@@ -114,7 +109,7 @@ void V2MatchSetup::InitAgent() {
     const WebApiConnection* web = mParts.WebConnection.Get();
     const AgentDifficultyType difficulty =
         web && web->IsNewUser ? AgentDifficultyType::Easy : AgentDifficultyType::Medium;
-    mAgent = Ref<KorvelBehaviour>(V2MatchView::AgentBuilder(mView.TheGameType, difficulty, *mHost.gameObject(),
+    mAgent = Ref<KorvelBehaviour>(V2MatchView::AgentBuilder(mGameType, difficulty, *mHost.gameObject(),
                                                             mParts.GamePlayerManager->OtherPlayer().get(),
                                                             web && web->IsAIOpponentFromDatabase));
 }
@@ -202,7 +197,7 @@ void V2MatchSetup::InitClient() {
         Logger::LogError("InitClient: no match data");
         return;
     }
-    ApplyGameType(mView, match->GameType);
+    mGameType = match->GameType;
     SelectAIColliders(match->GameType);
     mMatchType = match->MatchType;
     const V2MatchKind kind = KindOf(match->MatchType);
@@ -236,8 +231,8 @@ void V2MatchSetup::InitClient() {
 }
 
 void V2MatchSetup::StartLocal(MatchType matchType, int turnIndex) {
-    QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex),
-                                               mView.TheGameType, matchType, "Not connected", -1);
+    QuendraNetwork::StartSettingsData settings(ClientType::Player1, static_cast<std::uint8_t>(turnIndex), mGameType,
+                                               matchType, "Not connected", -1);
     StartGame(settings);
 }
 
@@ -263,7 +258,7 @@ void V2MatchSetup::StartGame(const QuendraNetwork::StartSettingsData& settings) 
                     mView.Is(V2MatchKind::Hotseat));
     InitDynamicReferences();
     if (!InitMatchAndGameType() || !mParts.GameStateManager->HasState(0)) {
-        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mView.TheGameType)));
+        Logger::LogError("StartGame: no states for game type " + std::to_string(static_cast<int>(mGameType)));
         return;
     }
     if (mView.Is(V2MatchKind::VersusAI)) InitAgent();
@@ -355,7 +350,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
         return true;
     }
     // The rules first: the states look them up when made.
-    switch (mView.TheGameType) {
+    switch (mGameType) {
     case GameType::EightBall:
         mParts.GameRules = std::make_shared<V2EightBallRules>(&mView);
         states.AddState(std::make_shared<V2EightballStartState>(&mView));
@@ -368,7 +363,7 @@ bool V2MatchSetup::InitMatchAndGameType() {
         return true;
     default:
         if (V2GameRulesFactory::Build(mView, mParts)) return true;
-        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mView.TheGameType)));
+        Logger::LogError("No rules for game type " + std::to_string(static_cast<int>(mGameType)));
         return false;
     }
 }
@@ -473,7 +468,7 @@ void V2MatchSetup::InitDynamicReferences() {
     if (cue) cue->Init();
     if (TargetBallFocusCam* focus = cameras ? cameras->FocusCam() : nullptr) focus->Initialize();
     auto ballTransform = [](const Ref<V2CueBall>& ball) { return ball ? ball->transform() : nullptr; };
-    if (!mView.PocketlessGameType) {
+    if (!mView.PocketlessGameType()) {
         if (cue) cue->SetCueBallTarget(mParts.WhiteBall.Get());
         if (cameras) cameras->SetCueCameraTarget(ballTransform(mParts.WhiteBall));
         return;

@@ -41,11 +41,12 @@ public:
         : mView(view), mParts(parts), mHost(host), mNetwork(network), mResults(results) {}
 
     static V2MatchKind KindOf(QuendraService::MatchType type);
-    // Sets the game type and the two table flags derived from it.
-    static void ApplyGameType(V2MatchView& match, QuendraService::GameType gameType);
 
-    // The match's kind and service match type (set once per match by InitClient, again by a restart into
-    // another kind), whether it started and when. A new start of the component clears "started".
+    // The match's game type, kind and service match type (set once per match by InitClient, the kind again
+    // by a restart into another kind), whether it started and when. A new start of the component clears
+    // "started".
+    QuendraService::GameType TheGameType() const { return mGameType; }
+    void SetGameType(QuendraService::GameType gameType) { mGameType = gameType; }
     V2MatchKind Kind() const { return mKind; }
     void SetKind(V2MatchKind kind) { mKind = kind; }
     QuendraService::MatchType TypeOfMatch() const { return mMatchType; }
@@ -99,6 +100,7 @@ private:
     KorvelBehaviour& mHost;
     V2MatchNetwork& mNetwork;
     V2MatchResults& mResults;
+    QuendraService::GameType mGameType = QuendraService::GameType::EightBall;
     V2MatchKind mKind = V2MatchKind::Online;
     QuendraService::MatchType mMatchType = QuendraService::MatchType::Normal;
     bool mStarted = false;

@@ -44,7 +44,7 @@ class V2StateManager;
 class WebApiConnection;
 
 // The match as the parts above it (interface, modes, opponents, inventory, content) read it: the kind, game
-// type (TheGameType, with the table flags), players and turn, whether it started or is over, the balls, and
+// type (TheGameType(), with PocketlessGameType()), players and turn, whether it started or is over, the balls, and
 // the match parts those modules drive. Changes go through Commands(). The match orchestrator is the one
 // implementation; a Ref<V2MatchView> names it like any component. Main thread only.
 class V2MatchView : public V2TableEvents {
@@ -58,9 +58,10 @@ public:
     }
     // Played over the game server: the opponent waits there, so nothing on this side stops the match.
     bool IsLive() const { return Kind() == V2MatchKind::Online; }
-    // Eight-ball or nine-ball (PocketlessGameType marks carom and three-cushion).
+    // Eight-ball or nine-ball (PocketlessGameType() marks carom and three-cushion).
     bool IsPoolGame() const {
-        return TheGameType == QuendraService::GameType::EightBall || TheGameType == QuendraService::GameType::NineBall;
+        const QuendraService::GameType game = TheGameType();
+        return game == QuendraService::GameType::EightBall || game == QuendraService::GameType::NineBall;
     }
     // The service's match type (normal, friendly, tournament, versus the computer...).
     virtual QuendraService::MatchType TypeOfMatch() const = 0;

@@ -14,7 +14,7 @@ namespace Quendra {
 using S = V2RuleStateSupport;
 using NineBall = V2RuleGame<V2NineBallRules>;
 
-bool NineBall::TableReady(const V2MatchView& gm) { return gm.IsNineBallResting; }
+bool NineBall::TableReady(const V2MatchView& gm) { return gm.IsNineBallResting(); }
 
 void NineBall::DisplayFoulMessage(V2MatchView& gm, int foul) {
     struct Headers {

@@ -36,7 +36,7 @@ void V2PracticeState::Enter() {
 
 void V2PracticeState::Update() {
     // Nothing to send in practice: the snapshot only marks that the balls rest.
-    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting, mGameManager->IsSyncApproved()) ==
+    if (mStateManager->TurnSync.Update(mGameManager->AreBallsResting(), mGameManager->IsSyncApproved()) ==
         V2TurnSync::Action::Proceed)
         Proceed();
 }

@@ -17,7 +17,7 @@ namespace Quendra {
 void V2RuleStateSupport::SyncStep(V2MatchView& gm, const std::function<bool()>& ready,
                                   const std::function<void()>& proceed, bool approveAtOnce) {
     V2TurnSync& sync = gm.States()->TurnSync;
-    const bool resting = gm.AreBallsResting && (!ready || ready());
+    const bool resting = gm.AreBallsResting() && (!ready || ready());
     auto action = sync.Update(resting, approveAtOnce || gm.IsSyncApproved(), [&gm, approveAtOnce] {
         if (!approveAtOnce) gm.Turns().ClientSendSyncTurn();
     });

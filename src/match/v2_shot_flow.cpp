@@ -68,7 +68,7 @@ void V2ShotFlow::InformBallPocketed(GameObject* ball) {
 void V2ShotFlow::InformBallJumpOffTable(GameObject* ball) {
     IngameUIBase* ui = mView.UI();
     if (mView.IsPoolGame() && ui) ui->AddBallToBed(V2EightBallRules::BallNumberOf(ball));
-    if (mView.Is(V2MatchKind::Practice) && mView.PocketlessGameType && ui) ui->PracticeReplayShot();
+    if (mView.Is(V2MatchKind::Practice) && mView.PocketlessGameType() && ui) ui->PracticeReplayShot();
     ToRules(mView, [ball](V2IGameRules& r) { r.OnBallJumpOffTable(ball); });
     mView.BallJumpOffTable.Invoke(ball);
 }
@@ -139,7 +139,7 @@ void V2ShotFlow::ApplyCueSync(const QuendraNetwork::CueSyncData& pose) {
 }
 
 void V2ShotFlow::OnShotApplied() {
-    mView.AreBallsResting = false;
+    MarkBallsMoving();
     mParts.GameStateManager->TurnSync.Request();
     if (IngameUIBase* ui = mView.UI()) {
         ui->StopTimer();
@@ -157,17 +157,16 @@ void V2ShotFlow::InformWebServerPlayerHitBall() {
 
 bool V2ShotFlow::IsAvailableToPlay() const {
     const auto onTable = [](const Ref<V2CueBall>& ball) { return ball && ball->GetBallState() == BallState::OnTable; };
-    if (!onTable(mParts.WhiteBall) || (mView.PocketlessGameType && !onTable(mParts.YellowBall))) return false;
+    if (!onTable(mParts.WhiteBall) || (mView.PocketlessGameType() && !onTable(mParts.YellowBall))) return false;
     const V2PlayerManager* players = mParts.GamePlayerManager.get();
     const bool turn = players && (players->IsItMyTurn() || players->IsItHotseatsTurn());
     // Until the rules have named the turn's carom ball, a shot would strike nothing.
     if (!TurnCueBall()) return false;
-    return mNetwork.IsSyncApproved() && mView.AreBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() &&
-           turn;
+    return mNetwork.IsSyncApproved() && mBallsResting && !IsApplyingSyncTurn() && !IsAnyBallBeingMoved() && turn;
 }
 
 V2CueBall* V2ShotFlow::TurnCueBall() const {
-    if (!mView.PocketlessGameType || mView.IsSinglePlayer()) return mParts.WhiteBall.Get();
+    if (!mView.PocketlessGameType() || mView.IsSinglePlayer()) return mParts.WhiteBall.Get();
     const auto* rules = dynamic_cast<const V2CaromRules*>(mParts.GameRules.get());
     switch (rules ? rules->CurrentCueBall() : CaromBallType::None) {
     case CaromBallType::White: return mParts.WhiteBall.Get();
@@ -211,7 +210,7 @@ bool V2ShotFlow::AreBallsStill() const {
 
 void V2ShotFlow::FixedUpdate() {
     if (!mView.IsStarted() || mRestRoutineRunning) return;
-    if (mView.AreBallsResting && (CheckBallsResting() || AreBallsStill())) return;
+    if (mBallsResting && (CheckBallsResting() || AreBallsStill())) return;
     mRestRoutineRunning = true;
     mHost.StartCoroutine(RestRoutine());
 }
@@ -236,7 +235,7 @@ Routine V2ShotFlow::RestRoutine() {
         break;
     }
     mRestRoutineRunning = false;
-    mView.AreBallsResting = true;
+    mBallsResting = true;
     V2GameRulesFactory::BallsRested(mView);
 }
 
@@ -267,7 +266,7 @@ void V2ShotFlow::ApplySyncTurn(const QuendraNetwork::SyncTurnData& data, bool se
 }
 
 Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool setApproved) {
-    while (!mView.AreBallsResting) co_await Wait::Seconds(0.1f);
+    while (!mBallsResting) co_await Wait::Seconds(0.1f);
     for (const QuendraNetwork::TransformData& entry : data.BallArray) {
         V2Ball* ball = BallWithId(entry.ID);
         GameObject* object = ball ? ball->gameObject() : nullptr;
@@ -291,7 +290,7 @@ Routine V2ShotFlow::ApplySyncTurnRoutine(QuendraNetwork::SyncTurnData data, bool
             ball->MakeInactive(state);
         }
     }
-    mView.AreBallsResting = false;
+    MarkBallsMoving();
     // Live, once moved, the balls lie exactly where the snapshot has them, asleep as on the side that sent
     // it, and not where their own settling would leave them: both sides play the next shot from one table.
     const bool live = mView.IsLive();
@@ -383,7 +382,7 @@ void V2ShotFlow::ApplyEndReposition(Vector3 position, std::function<void()> call
         // No table: nothing to move, the placement counts as made.
         callback();
     }
-    mView.AreBallsResting = false;
+    MarkBallsMoving();
     mParts.GameStateManager->TurnSync.Request();
     if (V2SnookerReposition* inD = V2SnookerReposition::Of(mView)) inD->StopRepositionSync();
     if (mView.IsPoolGame())
@@ -422,7 +421,7 @@ void V2ShotFlow::BeginAgentTurnIfComputers() {
 }
 
 void V2ShotFlow::GetEnableConcede() {
-    if (mView.TheGameType != QuendraService::GameType::Snooker) return;
+    if (mView.TheGameType() != QuendraService::GameType::Snooker) return;
     if (IngameUIBase* ui = mView.UI()) ui->EnableConcede();
 }
 

@@ -71,6 +71,10 @@ public:
     // the turn (none until they name one). The one answer to it, for the readiness and the strike alike.
     V2CueBall* TurnCueBall() const;
 
+    // Every ball body sleeps, as the rest check last found; a shot, a snapshot, a placement or a respot
+    // marks the balls moving until the check finds them at rest again.
+    bool AreBallsResting() const { return mBallsResting; }
+    void MarkBallsMoving() { mBallsResting = false; }
     // Rest detection, once per physics step: every body asleep, or every body still for a while (a ball
     // wedged against a pocket jaw is kept awake by its contacts without moving).
     bool CheckBallsResting() const;
@@ -96,6 +100,9 @@ public:
     void ApplyRepositionHitBall(Vector3 position, const QuendraNetwork::HitBallData& shot);
 
 private:
+    // Table-less test scenes declare the rest the check would find.
+    friend class V2MatchRig;
+
     void SelectTopCameraIfTracking();
     // The cue ball was pocketed or left the table: the practice replay, the rules, the camera, the event.
     void CueBallLeftPlay(void (V2IGameRules::*report)(), Event<>& raised);
@@ -112,6 +119,7 @@ private:
     KorvelBehaviour& mHost;
     V2MatchNetwork& mNetwork;
     V2MatchSetup& mSetup;
+    bool mBallsResting = false;
     bool mRestRoutineRunning = false;
     bool mFirstHitReported = false;
     // Shots struck since the match began, so a snapshot's late settling never undoes a newer shot.

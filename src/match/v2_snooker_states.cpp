@@ -25,7 +25,7 @@ using T = V2SnookerState::StateType;
 using Snooker = V2RuleGame<V2SnookerRules>;
 } // namespace
 
-bool Snooker::TableReady(const V2MatchView& gm) { return gm.AreSnookerBallResting; }
+bool Snooker::TableReady(const V2MatchView& gm) { return gm.AreSnookerBallResting(); }
 
 void Snooker::OpeningMessage(V2MatchView& gm) {
     if (IngameUIBase* ui = gm.UI()) S::BreakMessage(gm, ui->GetGoodLuckMessage(), 7.0f);

@@ -20,9 +20,9 @@ void IngameScoreRelay::AddBallToBed(int ballNumber) {
     const V2MatchView* gm = mHub.GameManager.Get();
     ScoreboardController* boards = mHub.Scoreboards.Get();
     if (!gm || !boards) return;
-    if (gm->TheGameType == QuendraService::GameType::NineBall && ballNumber != 9)
+    if (gm->TheGameType() == QuendraService::GameType::NineBall && ballNumber != 9)
         boards->AddToNineBallPocket(ballNumber);
-    else if (gm->TheGameType == QuendraService::GameType::EightBall &&
+    else if (gm->TheGameType() == QuendraService::GameType::EightBall &&
              gm->TypeOfMatch() != QuendraService::MatchType::SoloChallenge)
         boards->AddToEightBallPocket(ballNumber);
 }
@@ -34,7 +34,7 @@ void IngameScoreRelay::UpdateBallbed(const std::vector<int>& pocketedBalls) {
     const V2MatchView* gm = mHub.GameManager.Get();
     ScoreboardController* boards = mHub.Scoreboards.Get();
     if (!gm || !boards) return;
-    if (gm->TheGameType == QuendraService::GameType::EightBall) boards->UpdateEightBallBed(mBallBed);
+    if (gm->TheGameType() == QuendraService::GameType::EightBall) boards->UpdateEightBallBed(mBallBed);
     else boards->UpdateNineBallBed(mBallBed);
 }
 
@@ -61,7 +61,7 @@ void IngameScoreRelay::InitCaromScoreboard(bool leftPlayerTurn) {
     if (const V2MatchView* gm = mHub.GameManager.Get(); gm && !mCaromOffersReady) {
         mCaromOffersReady = true;
         const auto match = gm->CurrentMatchData();
-        InitCaromMatchOffers(gm->TheGameType == QuendraService::GameType::ThreeCushion,
+        InitCaromMatchOffers(gm->TheGameType() == QuendraService::GameType::ThreeCushion,
                              match ? match->Bet : QuendraService::Bet::Casual);
     }
     if (ScoreboardController* boards = mHub.Scoreboards.Get()) boards->InitCaromScoreboard(&mHub, leftPlayerTurn);
@@ -73,13 +73,13 @@ void IngameScoreRelay::AddBallToSnookerScoreboard(bool thisPlayer, int ball) {
 
 void IngameScoreRelay::EnableNineBallIndicator(int ballNumber) {
     const V2MatchView* gm = mHub.GameManager.Get();
-    if (gm && gm->TheGameType == QuendraService::GameType::NineBall)
+    if (gm && gm->TheGameType() == QuendraService::GameType::NineBall)
         if (ScoreboardController* boards = mHub.Scoreboards.Get()) boards->EnableNineballIndicator(ballNumber);
 }
 
 void IngameScoreRelay::DisableNineBallIndicator() {
     const V2MatchView* gm = mHub.GameManager.Get();
-    if (gm && gm->TheGameType == QuendraService::GameType::NineBall)
+    if (gm && gm->TheGameType() == QuendraService::GameType::NineBall)
         if (ScoreboardController* boards = mHub.Scoreboards.Get()) boards->DisableNineballIndicator();
 }
 

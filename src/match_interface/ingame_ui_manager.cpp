@@ -92,7 +92,7 @@ void IngameUIManager::Initialize() {
     if (LeftPlayerTurnIndicator) LeftPlayerTurnIndicator->Initialize(this);
     if (RightPlayerTurnIndicator) RightPlayerTurnIndicator->Initialize(this);
     const V2MatchView* gm = GameManager.Get();
-    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::UI, source);
     if (PracticeController) PracticeController->Initialize(this);
     if (PowerController) PowerController->Initialize(this);
@@ -339,7 +339,7 @@ void IngameUIManager::DirectReturnToLobby() { MatchEnd.ReturnToLobby(); }
 void IngameUIManager::PlaySound(SoundType sound, bool normalVolume) {
     mLastSound = sound;
     const V2MatchView* gm = GameManager.Get();
-    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager() : nullptr)
         audioManager->PlaySound(sound, normalVolume);
 }
 

@@ -48,7 +48,7 @@ void V2PlayerInfo::Initialize(IngameUIManager* ui, bool leftSide) {
     mUi = ui;
     mLeft = leftSide;
     const V2MatchView* gm = ui ? ui->GameManager.Get() : nullptr;
-    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager.Get() : nullptr)
+    if (IngameAudioManager* audioManager = gm ? gm->GameAudioManager() : nullptr)
         if (AudioSource* source = audio()) audioManager->RegisterAudioSource(AudioSourceType::Sfx, source);
 }
 
@@ -178,7 +178,7 @@ void V2PlayerInfo::InitTimer() {
     float total = static_cast<float>(QuendraNetwork::GameConstants::RookieTime);
     if (!IsRookie)
         total = static_cast<float>(V2ItemStatData::GetExtraTime(mTimeStatCount) +
-                                   QuendraNetwork::GameConstants::GetGameTime(gm->TheGameType));
+                                   QuendraNetwork::GameConstants::GetGameTime(gm->TheGameType()));
     timer->InitTimer(total);
     timer->InitWarningTime(total);
 }

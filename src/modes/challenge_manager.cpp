@@ -90,7 +90,7 @@ void ChallengeManager::BuildRules() {
                          std::to_string(mChallengeGame ? mChallengeGame->LastPlayedStepIndex : -1));
         return;
     }
-    mRules = UI::ChallengeStepRules::Make(gm->TheGameType, *step);
+    mRules = UI::ChallengeStepRules::Make(gm->TheGameType(), *step);
     if (mRules) mRules->StartStep();
     mReported = ChallengeStepOutcome::Playing;
     mBallsDeactivated = mBallsHidden = mBallsPositioned = false;
@@ -174,7 +174,7 @@ void ChallengeManager::ResetColourBall(int ballId) {
 void ChallengeManager::UpdateStepState() {
     V2MatchView* gm = mGameManager.Get();
     if (!mRules || !gm) return;
-    if (!mBallsPositioned && gm->TheGameType == QuendraService::GameType::Snooker && mColourSpots.empty())
+    if (!mBallsPositioned && gm->TheGameType() == QuendraService::GameType::Snooker && mColourSpots.empty())
         // The colours' own spots, once, before any step moves them.
         for (const auto& ball : mBalls)
             if (V2Ball* b = ball.Get(); b && b->ID >= 16) mColourSpots[b->ID] = b->LandingPosition;

@@ -119,7 +119,7 @@ V2MatchView* IngameTutorialManager::GameManager() const {
 
 GameType IngameTutorialManager::TutorialGameType() const {
     const V2MatchView* gm = GameManager();
-    return gm ? gm->TheGameType : GameType::NineBall;
+    return gm ? gm->TheGameType() : GameType::NineBall;
 }
 
 bool IngameTutorialManager::IsItMyTurn() const {

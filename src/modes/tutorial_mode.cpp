@@ -57,7 +57,7 @@ void TutorialMode::Update() {
 
 GameType TutorialMode::TutorialGameType() const {
     const V2MatchView* gm = mGameManager.Get();
-    return gm ? gm->TheGameType : GameType::NineBall;
+    return gm ? gm->TheGameType() : GameType::NineBall;
 }
 
 void TutorialMode::EnableMode() {

@@ -181,7 +181,7 @@ Routine PocketAgent::BeginNormalTurnCoroutine() {
     co_await Wait::Until([this] {
         const V2MatchView* gm = GameManager();
         return !gm || gm->IsOver() ||
-               (gm->AreBallsResting && CueBall && CueBall->BallScript() &&
+               (gm->AreBallsResting() && CueBall && CueBall->BallScript() &&
                 CueBall->BallScript()->State() == BallState::OnTable);
     });
     if (!GameManager() || GameManager()->IsOver()) co_return;

@@ -240,7 +240,7 @@ Routine PocketlessAgent::BeginNormalTurnCoroutine() {
         const V2MatchView* gm = GameManager();
         const V2CueBall* white = gm ? gm->CueBall() : nullptr;
         return !gm || gm->IsOver() || !white ||
-               (white->BallScript() && white->BallScript()->IsBallTouchingTheTable && gm->AreBallsResting);
+               (white->BallScript() && white->BallScript()->IsBallTouchingTheTable && gm->AreBallsResting());
     });
     if (!GameManager() || GameManager()->IsOver()) co_return;
     co_await Wait::Seconds(0.5f);

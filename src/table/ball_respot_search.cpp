@@ -4,6 +4,7 @@
 #include <cmath>
 #include "frame/log/logger.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "table/v2_table_events.h"
@@ -38,24 +39,28 @@ Vector3 BallRespotSearch::FindFreeSpot(Vector3 home, float radius, const Bounds&
     return home;
 }
 
-void BallRespotSearch::Begin(const V2Ball& ball, float radius, Pending p) {
+bool& BallRespotSearch::WaitFlag(V2TableEvents& manager, Wait wait) {
+    return wait == Wait::Snooker ? manager.mSnookerBallResting : manager.mNineBallResting;
+}
+
+void BallRespotSearch::Begin(const V2Ball& ball, float radius, V2TableEvents& manager, Pending p) {
     p.rotation = ball.LandingRotation;
     p.location = FindFreeSpot(ball.LandingPosition, radius, ball.TableBounds);
     p.request = true;
-    p.waitFlag = false;
+    WaitFlag(manager, p.wait) = false;
 }
 
 bool BallRespotSearch::Apply(V2Ball& ball, V2TableEvents& manager, Pending p) {
-    if (!p.request || !manager.AreBallsResting) return false;
+    if (!p.request || !manager.AreBallsResting()) return false;
     // The wait ends once the ball stands on its place again, a few physics steps after the move began:
     // the rest check alone would pass at once, as the parked ball already sleeps.
     ball.Sync(SyncData(p.location, p.rotation, BallState::OnTable),
-              [owner = Ref<V2TableEvents>(&manager), flag = &p.waitFlag] {
-                  if (owner) *flag = true;
+              [owner = Ref<V2TableEvents>(&manager), wait = p.wait] {
+                  if (V2TableEvents* match = owner.Get()) WaitFlag(*match, wait) = true;
               });
     // It counts as on the table from now on, while its move is under way.
     ball.SetState(BallState::OnTable);
-    manager.AreBallsResting = false;
+    manager.InformBallRespotted();
     p.request = false;
     return true;
 }

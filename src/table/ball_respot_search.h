@@ -21,18 +21,22 @@ struct BallRespotSearch {
     // Whether a ball of `radius` at `p` would overlap anything but the bed.
     static bool IsFree(Vector3 p, float radius);
 
-    // A ball's pending respot: the chosen pose, the request flag and the game manager's wait flag
-    // (nine-ball or snooker) that stays false until the ball has been moved.
+    // Which of the match's respot waits a ball's respot holds open until the ball has been moved.
+    enum class Wait { Snooker, NineBall };
+    // A ball's pending respot: the chosen pose, the request flag and its wait.
     struct Pending {
         Vector3& location;
         Quaternion& rotation;
         bool& request;
-        bool& waitFlag;
+        Wait wait;
     };
-    // Chooses the place near the ball's landing pose and marks the respot pending.
-    static void Begin(const V2Ball& ball, float radius, Pending pending);
-    // Moves the ball there once the balls rest: true when it did. The wait flag rises when the move is done.
+    // Chooses the place near the ball's landing pose, marks the respot pending and opens the wait.
+    static void Begin(const V2Ball& ball, float radius, V2TableEvents& manager, Pending pending);
+    // Moves the ball there once the balls rest: true when it did. The wait closes when the move is done.
     static bool Apply(V2Ball& ball, V2TableEvents& manager, Pending pending);
+
+private:
+    static bool& WaitFlag(V2TableEvents& manager, Wait wait);
 };
 
 } // namespace Quendra

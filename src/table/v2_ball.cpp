@@ -308,7 +308,7 @@ float V2Ball::ImpactVolume(float strength, int spread) {
 
 AudioSource* V2Ball::SoundSource() {
     const V2TableEvents* gm = mGameManager.Get();
-    IngameAudioManager* sounds = gm ? gm->GameAudioManager.Get() : nullptr;
+    IngameAudioManager* sounds = gm ? gm->GameAudioManager() : nullptr;
     if (!sounds) return nullptr;
     AudioSource* source = GetComponent<AudioSource>();
     // Contacts arrive while the engine walks this object's components: the source is added on the
@@ -328,7 +328,7 @@ void V2Ball::PlaySfx(SfxType type, float volume, float pitch) {
     AudioSource* source = SoundSource();
     if (!source || volume <= 0.0f) return;
     const V2TableEvents* gm = mGameManager.Get();
-    AudioClipPtr clip = gm->GameAudioManager->GetClip(type);
+    AudioClipPtr clip = gm->GameAudioManager()->GetClip(type);
     if (!clip) return;
     source->SetPitch(pitch);
     source->PlayOneShot(std::move(clip), Mathf::Clamp01(volume));
@@ -370,7 +370,7 @@ void V2Ball::OnTriggerEnter(Collider* other) {
     // A ball already off the table (a second pocket trigger, a re-entry before parking) changes nothing.
     if (mBallState != BallState::OnTable) return;
     const V2TableEvents* gm = mGameManager.Get();
-    const bool cloth = next == BallState::Pocketed && gm && gm->TheGameType == QuendraService::GameType::Snooker;
+    const bool cloth = next == BallState::Pocketed && gm && gm->TheGameType() == QuendraService::GameType::Snooker;
     PlaySfx(cloth ? SfxType::ClothPocketed : SfxType::BallPocketed, 1.0f);
     SetLodRenderers(false);
     mMakeInactiveRequest = true;

@@ -137,7 +137,7 @@ void V2CueBall::OnCollisionExit(const Collision& collision) {
 
 void V2CueBall::OnTriggerEnter(Collider* other) {
     V2TableEvents* gm = mGameManager.Get();
-    if (!gm || !other || gm->PocketlessGameType || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
+    if (!gm || !other || gm->PocketlessGameType() || !mBallScript || !mBallScript->TakeLeftTableReport()) return;
     if (other->CompareTag(TableTags::Pocket)) gm->InformCueBallPocketed();
     else if (other->CompareTag(TableTags::RoomFloor)) gm->InformCueBallJumpOffTable();
 }

@@ -42,7 +42,7 @@ void V2PoolBall::CreateLabel() {
     // Only nine-ball names its balls on the screen: its lowest ball is the one to play. The match may name
     // its game after the table handed it the balls, so the ball looks again when it starts.
     const V2TableEvents* match = mGameManager.Get();
-    if (match && match->TheGameType == QuendraService::GameType::NineBall) Info.Create("PoolBallInfo");
+    if (match && match->TheGameType() == QuendraService::GameType::NineBall) Info.Create("PoolBallInfo");
 }
 
 void V2PoolBall::OnPointerEnter() {
@@ -68,7 +68,8 @@ void V2PoolBall::FindSuitableResetLocation() {
     V2Ball* ball = mBallScript.Get();
     V2TableEvents* gm = mGameManager.Get();
     if (!ball || !gm) return Logger::LogError("V2PoolBall.FindSuitableResetLocation: ball not initialised");
-    BallRespotSearch::Begin(*ball, mRadius, {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
+    BallRespotSearch::Begin(*ball, mRadius, *gm,
+                            {mResetLocation, mResetRotation, mResetRequest, BallRespotSearch::Wait::NineBall});
     Respot();
 }
 
@@ -76,7 +77,7 @@ void V2PoolBall::Respot() {
     V2TableEvents* gm = mGameManager.Get();
     if (gm && mBallScript)
         BallRespotSearch::Apply(*mBallScript, *gm,
-                                {mResetLocation, mResetRotation, mResetRequest, gm->IsNineBallResting});
+                                {mResetLocation, mResetRotation, mResetRequest, BallRespotSearch::Wait::NineBall});
 }
 
 std::string V2PoolBall::ToString() const {

@@ -79,7 +79,8 @@ void V2SnookerBall::FindSuitableResetLocation() {
     V2Ball* ball = mBallScript.Get();
     V2TableEvents* gm = mGameManager.Get();
     if (!ball || !gm) return Logger::LogError("V2SnookerBall.FindSuitableResetLocation: ball not initialised");
-    BallRespotSearch::Begin(*ball, mRadius, {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
+    BallRespotSearch::Begin(*ball, mRadius, *gm,
+                            {mResetLocation, mResetRotation, RespotRequest, BallRespotSearch::Wait::Snooker});
     Respot();
 }
 
@@ -87,7 +88,7 @@ void V2SnookerBall::Respot() {
     V2TableEvents* gm = mGameManager.Get();
     if (gm && mBallScript)
         BallRespotSearch::Apply(*mBallScript, *gm,
-                                {mResetLocation, mResetRotation, RespotRequest, gm->AreSnookerBallResting});
+                                {mResetLocation, mResetRotation, RespotRequest, BallRespotSearch::Wait::Snooker});
 }
 
 std::string V2SnookerBall::ToString() const {

@@ -23,7 +23,7 @@ V2MatchParts& V2MatchRig::Parts(V2MatchView& match) { return Hub(match).mParts; 
 
 void V2MatchRig::SetKind(V2MatchView& match, V2MatchKind kind) { Hub(match).Setup().SetKind(kind); }
 void V2MatchRig::SetGameType(V2MatchView& match, QuendraService::GameType gameType) {
-    V2MatchSetup::ApplyGameType(match, gameType);
+    Hub(match).Setup().SetGameType(gameType);
 }
 void V2MatchRig::SetMatchType(V2MatchView& match, QuendraService::MatchType matchType) {
     Hub(match).Setup().SetMatchType(matchType);
@@ -49,6 +49,7 @@ void V2MatchRig::SetItemCharges(V2MatchView& match, std::shared_ptr<IItemChargeC
 V2MatchSetup& V2MatchRig::Setup(V2MatchView& match) { return Hub(match).Setup(); }
 V2MatchNetwork& V2MatchRig::Network(V2MatchView& match) { return Hub(match).mNetwork; }
 V2ShotFlow& V2MatchRig::Shots(V2MatchView& match) { return Hub(match).mShots; }
+void V2MatchRig::SetBallsResting(V2MatchView& match, bool resting) { Hub(match).mShots.mBallsResting = resting; }
 V2MatchResults& V2MatchRig::Results(V2MatchView& match) { return Hub(match).mResults; }
 
 } // namespace Quendra

@@ -38,11 +38,12 @@ public:
     static V2MatchParts& Parts(V2MatchView& match);
 
     static void SetKind(V2MatchView& match, V2MatchKind kind);
-    // The game type with the table flags it implies.
     static void SetGameType(V2MatchView& match, QuendraService::GameType gameType);
     static void SetMatchType(V2MatchView& match, QuendraService::MatchType matchType);
     static void SetStarted(V2MatchView& match, bool started);
     static void SetOver(V2MatchView& match, bool over);
+    // The balls at rest or moving, as the rest check would find them, for scenes without bodies to check.
+    static void SetBallsResting(V2MatchView& match, bool resting);
     static void SetPlayers(V2MatchView& match, std::shared_ptr<V2PlayerManager> players);
     static void SetRules(V2MatchView& match, std::shared_ptr<V2IGameRules> rules);
     static void SetWeb(V2MatchView& match, WebApiConnection* web);

@@ -100,7 +100,7 @@ public:
     template <class GameManager>
     void SetGameManager(GameManager* gameManager) {
         if (!gameManager) return SetGameManager(nullptr);
-        mAudioManager = gameManager->GameAudioManager;
+        mAudioManager = gameManager->GameAudioManager();
         mGameManager = Ref<Behaviour>(gameManager);
         mGraphicOptions = [match = Ref<GameManager>(gameManager)]() -> GraphicOptionManager* {
             const GameManager* gm = match.Get();

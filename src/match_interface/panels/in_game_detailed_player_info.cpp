@@ -239,7 +239,7 @@ void InGameDetailedPlayerInfo::UpdateStatistics() {
     }
     QuendraService::PlayerStatisticsRequest request;
     request.UserId = mPlayer->PlayerId();
-    request.GameType = gm->TheGameType;
+    request.GameType = gm->TheGameType();
     web->PostData(std::string(Routes::GetPlayerStatistics), Json::Write(request),
                   [self = Ref<InGameDetailedPlayerInfo>(this)](const ResponseResult& reply) {
                       if (InGameDetailedPlayerInfo* block = self.Get()) block->OnStatisticsReply(reply);

@@ -224,11 +224,11 @@ void MatchRewardsPanel::VideoAdManager_VideoAdWatched(QuendraService::VideoAdTyp
     if (type == QuendraService::VideoAdType::MultiplyMatchRewards) {
         total->SetText(total->GetText() + " x " + std::to_string(static_cast<int>(ad->Value)));
     } else if (type == QuendraService::VideoAdType::RecoverTournamentEntry) {
-        const auto* progress = player->GetUserTournamentProgress(gm->TheGameType);
+        const auto* progress = player->GetUserTournamentProgress(gm->TheGameType());
         if (!progress || !progress->CurrentTierIndex || !player->LoginData || !player->LoginData->TournamentTierData)
             return;
         for (const auto& tier : *player->LoginData->TournamentTierData)
-            if (tier.IsEnabled && tier.GameType == gm->TheGameType && tier.TierIndex == *progress->CurrentTierIndex) {
+            if (tier.IsEnabled && tier.GameType == gm->TheGameType() && tier.TierIndex == *progress->CurrentTierIndex) {
                 // The shortest plain form of the real number.
                 std::ostringstream amount;
                 amount << static_cast<double>(ad->Value) * tier.EntryChipFee;

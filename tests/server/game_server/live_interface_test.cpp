@@ -522,7 +522,7 @@ TEST_F(LiveInterfaceTest, ARuleDataRequestWithoutTheGamesRulesIsAnsweredWithNoth
     const int session =
         R::Record<QuendraNetwork::StartSettingsData>(*opponent.Last(Rsp::StartGameSession), 0)->SessionId;
     ConsoleCapture log;
-    gm->TheGameType = GameType::NineBall;
+    V2MatchRig::SetGameType(*gm, GameType::NineBall);
     opponent.Peer.Disconnect();
     ASSERT_TRUE(Until([&] { return Box().IsShown(); }));
     ASSERT_TRUE(opponent.Peer.Connect(options.GameServer, "QuendraGameServer1"));
@@ -531,7 +531,7 @@ TEST_F(LiveInterfaceTest, ARuleDataRequestWithoutTheGamesRulesIsAnsweredWithNoth
     opponent.Send(Op::ReconnectToSession, {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "LivePlayer2"))},
                                            {1, std::int32_t{session}}});
     ASSERT_TRUE(Until([&] { return log.Has("SendGameRuleData: the rules of NineBall are not loaded"); }));
-    gm->TheGameType = GameType::EightBall;
+    V2MatchRig::SetGameType(*gm, GameType::EightBall);
     Until([] { return false; }, 40);
     EXPECT_EQ(opponent.Count(Rsp::ResetNineBallSyncData) + opponent.Count(Rsp::ResetEightBallSyncData), 0);
     EXPECT_EQ(server->DroppedFrames(), 0);

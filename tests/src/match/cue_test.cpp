@@ -22,6 +22,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/renderer.h"
 #include "records/realtime/cue_sync_data.h"
+#include "tests/support/match_rig.h"
 #include "table/synchronized_render_object.h"
 #include "match/v2_cue.h"
 #include "table/v2_ball.h"
@@ -53,7 +54,7 @@ struct CueMatch : ::testing::Test, Testing::RealTableMatch {
         ASSERT_NE(cue, nullptr);
         auto& states = *gm->States();
         ASSERT_TRUE(StepUntil([&] {
-            return states.CurrentState() == BreakRep && gm->PoolReposition()->IsActive() && gm->AreBallsResting;
+            return states.CurrentState() == BreakRep && gm->PoolReposition()->IsActive() && gm->AreBallsResting();
         }));
         Step(4);
         EXPECT_FALSE(cue->IsCueEnabled()) << "no cue during ball in hand";
@@ -90,7 +91,7 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
     EXPECT_EQ(shot.ForcePosition, Vector3::Zero()) << "the centre until a spin point is chosen";
     EXPECT_EQ(shot.ForceDirection, cue->ForceDirection);
     EXPECT_FALSE(cue->IsCueEnabled());
-    EXPECT_FALSE(gm->AreBallsResting);
+    EXPECT_FALSE(gm->AreBallsResting());
     Step();
     EXPECT_FALSE(CueShown());
     EXPECT_FALSE(gm->Interface()->HitPanel.Interaction());
@@ -101,7 +102,7 @@ TEST_F(CueMatch, EachHotseatSeatAimsItsTurnAndTheBarShootsThroughTheCurve) {
         auto* rep = gm->PoolReposition();
         ASSERT_TRUE(StepUntil(
             [&] {
-                return gm->IsOver() || (rep->IsActive() && gm->AreBallsResting) ||
+                return gm->IsOver() || (rep->IsActive() && gm->AreBallsResting()) ||
                        (gm->IsAvailableToPlay() && cue->IsCueEnabled());
             },
             30000));
@@ -148,7 +149,7 @@ TEST_F(CueMatch, StrongPocketBreaksAreRandomisedWithinTheirBoundsOnlyOnTheFirstT
         for (int i = 0; i < 20; ++i) {
             gm->States()->TurnNumber = c.turn;
             cue->EnableCue();
-            gm->AreBallsResting = true;
+            V2MatchRig::SetBallsResting(*gm, true);
             const float p = gm->CueBall()->ImpulseOf(c.bar);
             cue->Hit(c.bar, Vector3::Zero());
             const float got = gm->CueBall()->LastHitBallData().CuePower;

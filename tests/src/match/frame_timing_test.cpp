@@ -90,7 +90,7 @@ std::vector<TableAfterShot> PlayShots(GameType game, const std::vector<double>& 
         }
         if (!gm->IsAvailableToPlay()) break;
         const auto player = gm->Players()->CurrentPlayer();
-        V2CueBall* cue = gm->PocketlessGameType ? player->PlayerCueBall.Get() : gm->CueBall();
+        V2CueBall* cue = gm->PocketlessGameType() ? player->PlayerCueBall.Get() : gm->CueBall();
         if (!cue) cue = gm->CueBall();
         const V2Ball* target = nullptr;
         for (const auto& b : gm->Balls()) {
@@ -102,7 +102,7 @@ std::vector<TableAfterShot> PlayShots(GameType game, const std::vector<double>& 
         const Vector3 from = cue->rigidbody()->Position(), to = target->GetComponent<Rigidbody>()->Position();
         gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3{to.x - from.x, 0, to.z - from.z}.Normalized(), {},
                                                               cue->MaxPower() * 0.55f));
-        if (!stepUntil([&] { return !gm->AreBallsResting; }) || !stepUntil([&] { return gm->AreBallsResting; })) {
+        if (!stepUntil([&] { return !gm->AreBallsResting(); }) || !stepUntil([&] { return gm->AreBallsResting(); })) {
             ADD_FAILURE() << "shot " << shot << " never came to rest";
             break;
         }

@@ -32,7 +32,8 @@ struct GameTypeStates : Testing::GameTypeMatch {
     // Waits until the player on turn may shoot.
     void ReadyToShoot() {
         ASSERT_TRUE(StepUntil([&] {
-            return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->AreSnookerBallResting && gm->IsNineBallResting;
+            return gm->IsAvailableToPlay() && gm->IsCueEnabled() && gm->AreSnookerBallResting() &&
+                   gm->IsNineBallResting();
         })) << "state "
             << State();
     }
@@ -53,7 +54,7 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     Launch(GameType::NineBall);
     auto& rules = dynamic_cast<V2NineBallRules&>(*gm->Rules());
     V2EightballReposition& rep = *gm->PoolReposition();
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting(); }));
     Step(4);
 
     // A run-out while placing for the break: the other player gets ball in hand anywhere, and no break
@@ -64,7 +65,7 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     V2MatchRig::Network(*gm).TurnTimerRunout(Turn());
     EXPECT_EQ(State(), 4);
     EXPECT_NE(Current(), breaker);
-    ASSERT_TRUE(StepUntil([&] { return rep.IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return rep.IsActive() && gm->AreBallsResting(); }));
     Step(4);
     ASSERT_TRUE(rep.TrackFinger({-8.0f, 0.28575f, 3.0f}, true));
     ASSERT_TRUE(StepUntil([&] { return State() == 3; }));
@@ -90,7 +91,7 @@ TEST_F(GameTypeStates, NineBallFromTheBreakThroughFoulsAndRunOutsToTheNine) {
     EXPECT_EQ(State(), 4);
     EXPECT_NE(Current(), shooter);
     EXPECT_FALSE(gm->IsOver());
-    ASSERT_TRUE(StepUntil([&] { return rep.IsActive() && gm->AreBallsResting && gm->IsNineBallResting; }));
+    ASSERT_TRUE(StepUntil([&] { return rep.IsActive() && gm->AreBallsResting() && gm->IsNineBallResting(); }));
     EXPECT_EQ(Named("Ball_9")->GetComponent<V2Ball>()->State(), BallState::OnTable) << "the 9 is back";
     Step(4);
     ASSERT_TRUE(rep.TrackFinger({-8.0f, 0.28575f, -3.0f}, true));
@@ -118,7 +119,7 @@ TEST_F(GameTypeStates, EightBallLostOnTheEightNamesItsReason) {
         SCOPED_TRACE(c.header);
         Launch(GameType::EightBall);
         V2EightballReposition& rep = *gm->PoolReposition();
-        ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
+        ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting(); }));
         Step(4);
         ASSERT_TRUE(rep.TrackFinger({-8.0f, 0.28575f, 3.0f}, true));
         ASSERT_TRUE(StepUntil([&] { return State() == 2; }));
@@ -147,7 +148,7 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     auto& rules = dynamic_cast<V2SnookerRules&>(*gm->Rules());
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
-        return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting;
+        return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting();
     }));
     Step(4);
     const int startTurn = Turn();
@@ -171,7 +172,7 @@ TEST_F(GameTypeStates, SnookerVisitsFoulsSkipsAndRunOuts) {
     });
     EXPECT_EQ(first->Points, 8);
     EXPECT_EQ(first->StreakPoints, 8) << "the break of the visit";
-    ASSERT_TRUE(StepUntil([&] { return gm->AreSnookerBallResting && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreSnookerBallResting() && gm->AreBallsResting(); }));
     EXPECT_EQ(Named("BlackBall")->GetComponent<V2Ball>()->State(), BallState::OnTable) << "the black is respotted";
     EXPECT_EQ(rules.BallOnTypes(), std::vector<SnookerBallType>{SnookerBallType::Red});
 
@@ -270,7 +271,7 @@ struct FirstTurnNotices : Testing::GameTypeMatch, ::testing::WithParamInterface<
 
 TEST_P(FirstTurnNotices, SkipsAndRunOutsFollowTheGame) {
     Launch(GetParam().game);
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting(); }));
     Step(4);
     const auto breaker = Current();
     const int turn = gm->States()->TurnNumber;

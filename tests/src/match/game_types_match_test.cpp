@@ -79,8 +79,8 @@ struct GameTypeMatch : Testing::GameTypeMatch {
     }
     void ApplyAndSettle(const QuendraNetwork::SyncTurnData& data) {
         V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
-        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
         Step(4);
     }
     void Shoot(V2CueBall& cue, Vector3 towards, float powerShare) {
@@ -151,7 +151,7 @@ TEST_F(GameTypeMatch, TheCaromBallOfTheTurnIsTheOneTheRulesName) {
                  {CaromBallType::Yellow, V2MatchRig::Parts(*gm).YellowBall.Get()},
                  {CaromBallType::White, gm->CueBall()}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->IsSyncApproved(); }));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting() && gm->IsSyncApproved(); }));
         QuendraNetwork::CaromRuleData record = rules->GetCaromRuleData();
         record.CurrentCueBall = c.Named;
         ASSERT_TRUE(rules->UpdateCaromRuleData(record));
@@ -178,7 +178,7 @@ TEST_P(BallLabelMatch, ABallUnderThePointerShowsItsLabelAndTheClothNone) {
     const BallLabelCase c = GetParam();
     Testing::AttachedInput input(engine);
     Launch(c.Game);
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     gm->Cameras()->SwitchState(V2CamManagerState::Reposition);
     Step(5);
     const Camera* camera = gm->Cameras()->GetCurrentCamera();
@@ -234,7 +234,7 @@ TEST_F(GameTypeMatch, NineBallTheNineOnTheBreakWins) {
     const TableLayout layout = TableLayouts::NineBall();
     const float r = layout.BallRadius;
     V2EightballReposition& rep = *gm->PoolReposition();
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && rep.IsActive() && gm->AreBallsResting(); }));
     Step(4);
     const auto pocket =
         *std::min_element(layout.Pockets.begin(), layout.Pockets.end(), [](const TablePocket& a, const TablePocket& b) {
@@ -269,7 +269,7 @@ TEST_F(GameTypeMatch, SnookerTheFinalBlackEndsTheFrame) {
     const float r = layout.BallRadius;
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
-        return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting;
+        return State() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() && gm->AreBallsResting();
     }));
     Step(4);
     constexpr int kBlackId = 16;
@@ -326,7 +326,7 @@ TEST_F(GameTypeMatch, CaromTheTenthPointWins) {
     Launch(GameType::Carom);
     const TableLayout layout = TableLayouts::Carom();
     const float r = layout.BallRadius;
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting(); }));
     const auto opener = gm->Players()->CurrentPlayer();
     opener->Points = 9;
     ApplyAndSettle(Snapshot({{0, {-4 * r, r, 0}}, {1, {6 * r, r, 1.05f * r}}, {2, {5.8f * r, r, -1.05f * r}}}, true));
@@ -354,11 +354,11 @@ struct KeepAwake : Behaviour {
 TEST_F(GameTypeMatch, ABallKeptAwakeWithoutMovingEndsTheShot) {
     Launch(GameType::Carom);
     const float r = TableLayouts::Carom().BallRadius;
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting(); }));
     Ball(2)->GetGameObject()->AddComponent<KeepAwake>();
     Shoot(*gm->CueBall(), {-4 * r, r, 20 * r}, 0.1f);
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
-    EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting && State() == 2; }, 6000)) << "state " << State();
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120));
+    EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting() && State() == 2; }, 6000)) << "state " << State();
     EXPECT_FALSE(Ball(2)->GetComponent<Rigidbody>()->IsSleeping()) << "the red was kept awake throughout";
 }
 

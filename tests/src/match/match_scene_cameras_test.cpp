@@ -142,7 +142,7 @@ TEST_F(SnookerRoomCameras, StayInTheRoomAndLookAtTheTable) {
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         return gm->States()->CurrentState() == 1 && (rep = V2SnookerReposition::Of(*gm)) && rep->IsActive() &&
-               gm->AreBallsResting;
+               gm->AreBallsResting();
     }));
     Step(4);
     ASSERT_TRUE(

@@ -142,7 +142,7 @@ TEST_F(SceneEntry, SettingsRoutineAppliesStoredMuteAndVideoTwoFramesAfterTheRoom
         ASSERT_TRUE(StepUntil([this] { return RoomLoaded(); }, 100));
         const GraphicOptionManager* options = V2MatchRig::Parts(*gm).GraphicOptions.Get();
         ASSERT_NE(options, nullptr);
-        AudioSource* interfaceSource = gm->GameAudioManager->UISource();
+        AudioSource* interfaceSource = gm->GameAudioManager()->UISource();
         ASSERT_NE(interfaceSource, nullptr);
         EXPECT_EQ(interfaceSource, gm->Interface()->audio());
 

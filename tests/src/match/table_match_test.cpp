@@ -63,7 +63,7 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     V2StateManager& States() { return *gm->States(); }
     V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->Rules()); }
     V2EightballReposition& Rep() { return *gm->PoolReposition(); }
-    bool Resting() { return gm->AreBallsResting; }
+    bool Resting() { return gm->AreBallsResting(); }
 
     // A hot-seat match waiting for the breaker to place the cue ball.
     void StartAtBreakReposition() {
@@ -107,7 +107,7 @@ struct TableMatch : ::testing::Test, Testing::RealTableMatch {
     void Shoot(Vector3 direction, float power) {
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
         gm->Commands().HitCueBall(QuendraNetwork::HitBallData(direction.Normalized(), {0, 0, 0}, power));
-        EXPECT_FALSE(gm->AreBallsResting);
+        EXPECT_FALSE(gm->AreBallsResting());
     }
     float MaxPower() { return gm->CueBall()->MaxPower(); }
 
@@ -196,10 +196,10 @@ TEST_F(TableMatch, HotseatEightBallFromBreakToGameOverOnTheRealTable) {
         }
         const auto shooter = gm->Players()->CurrentPlayer();
         lastShooter = shooter;
-        ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting; }, 200));
+        ASSERT_TRUE(StepUntil([&] { return States().CurrentState() != state || !gm->AreBallsResting(); }, 200));
         ASSERT_TRUE(StepUntil(
             [&] {
-                return gm->AreBallsResting && !States().TurnSync.IsRequested() && !States().TurnSync.IsSnapshotSent();
+                return gm->AreBallsResting() && !States().TurnSync.IsRequested() && !States().TurnSync.IsSnapshotSent();
             },
             12000));
         Step(3);
@@ -488,7 +488,7 @@ TEST_P(HotseatMessages, TheBreakerIsNamedAndAFoulsReasonStaysBeforeTheNextTurn) 
     options.TheGameType = GetParam();
     LocalMatchLauncher::Launch(options);
     gm = GameObject::Find("V2KorvelGameManager")->GetComponent<V2MatchView>();
-    ASSERT_TRUE(WatchUntil([&] { return InHand() && gm->AreBallsResting; }, 3000));
+    ASSERT_TRUE(WatchUntil([&] { return InHand() && gm->AreBallsResting(); }, 3000));
     // The opening messages (the break message, then who places the cue ball) run their course.
     ASSERT_TRUE(WatchUntil([&] { return FramesShown("Player 1 has the ball in hand") > 0; }, 1200)) << Seen();
     Step(4);

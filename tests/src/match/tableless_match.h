@@ -63,7 +63,7 @@ struct TablelessMatch {
     V2EightBallRules& Rules() { return *dynamic_cast<V2EightBallRules*>(gm->Rules()); }
     // Balls come to rest and the state machine runs its frames.
     void Rest(int frames = 3) {
-        gm->AreBallsResting = true;
+        V2MatchRig::SetBallsResting(*gm, true);
         for (int i = 0; i < frames; ++i) States().Update();
     }
     void PlaceCueBall() {

@@ -125,7 +125,7 @@ struct MatchInterface : ::testing::Test {
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
         gm = &V2MatchRig::Add(*gmObject);
-        gm->TheGameType = game;
+        V2MatchRig::SetGameType(*gm, game);
         V2MatchRig::SetMatchType(*gm, match);
         V2MatchRig::SetKind(*gm, hotseat ? V2MatchKind::Hotseat : V2MatchKind::Online);
         const auto user = [](const char* name) {

@@ -95,7 +95,7 @@ struct MatchPictures : ::testing::Test {
         GameObject* gmObject = GameObject::Create("V2KorvelGameManager");
         gmObject->SetActive(false);
         V2MatchView* gm = &V2MatchRig::Add(*gmObject);
-        gm->TheGameType = GameType::EightBall;
+        V2MatchRig::SetGameType(*gm, GameType::EightBall);
         V2MatchRig::SetMatchType(*gm, MatchType::Normal);
         V2MatchRig::SetWeb(*gm, web);
         auto p1 = std::make_shared<V2KorvelPlayer>(web->PlayerData->UserData, ClientType::Player1, false,

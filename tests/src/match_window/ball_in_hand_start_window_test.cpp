@@ -44,7 +44,7 @@ TEST_F(BallInHandStart, SnookerStartsBesideTheBrownInTheD) {
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         rep = V2SnookerReposition::Of(*gm);
-        return rep && rep->IsActive() && gm->AreBallsResting && gm->Interface()->RepositionActive;
+        return rep && rep->IsActive() && gm->AreBallsResting() && gm->Interface()->RepositionActive;
     }));
     Step(4);
     const Vector3 marker = rep->SimulatedRepositionMarker->Position();
@@ -59,7 +59,7 @@ TEST_F(BallInHandStart, PoolStartsBesideABallAtTheCentre) {
     V2EightballReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         rep = gm->PoolReposition();
-        return rep && rep->IsActive() && gm->AreBallsResting;
+        return rep && rep->IsActive() && gm->AreBallsResting();
     }));
     rep->DisableReposition();
     // The eight rests on the free area's centre, as after a break that left it there.

@@ -29,7 +29,7 @@ struct HudLayoutWindow : WindowedMatchTest {};
 
 TEST_F(HudLayoutWindow, SnookersCountersStayInsideTheirBoard) {
     Open(GameType::Snooker);
-    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting && State() >= 0; }, 900));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting() && State() >= 0; }, 900));
     Step(30);
     ScoreboardController* boards = gm->Interface()->Scoreboards.Get();
     ASSERT_NE(boards, nullptr);
@@ -50,7 +50,7 @@ TEST_F(HudLayoutWindow, SnookersCountersStayInsideTheirBoard) {
 TEST_F(HudLayoutWindow, TheCameraButtonStaysOffThePlayingAreaInTheTopView) {
     for (const TableLayout& layout : {TableLayouts::EightBall(), TableLayouts::Snooker(), TableLayouts::Carom()}) {
         Open(layout.Game);
-        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting && State() >= 0; }, 900));
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting() && State() >= 0; }, 900));
         V2CameraManager* cameras = gm->Cameras();
         // Pool games open on ball in hand in the top view; a carom match is turned to it with the button.
         if (cameras->CurrentCameraType() != V2CameraType::TopCam) {

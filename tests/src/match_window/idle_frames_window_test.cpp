@@ -27,7 +27,7 @@ struct IdleFramesWindow : WindowedMatchTest, ::testing::WithParamInterface<Match
         LocalMatchLauncher::Options options;
         options.TheMatchType = GetParam();
         Open(options);
-        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting && State() >= 0; }, 900));
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting() && State() >= 0; }, 900));
     }
 };
 

@@ -222,7 +222,7 @@ TEST_F(LiveChatWindow, AShotThatEmptiesAnItemAsksToRechargeAndAnAutomaticRecharg
         QuendraService::ItemData(chalk, QuendraService::ItemClassType::Chalk, "BlueChalk", "ID_Item_BlueChalk", 0, 20,
                                  0, 0, 0, "BlueChalk", charged, QuendraService::ItemRarityType::Undefined),
         std::nullopt, 0, true, std::nullopt);
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     gm->Commands().HitCueBall(QuendraNetwork::HitBallData({0, 0, 1}, {}, 0.6f));
     IngameRechargeView* view = IngameRechargeView::Find();
     ASSERT_TRUE(view && view->RechargePopup);

@@ -66,7 +66,7 @@ struct MatchGamepadWindow : WindowedMatchTest {
         ScriptedInput::ReleaseButton(b);
         Step();
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsOver(); }
+    bool ReadyToShoot() const { return gm->AreBallsResting() && ui->HitPanel.Interaction() && !gm->IsOver(); }
     GameObject* Selected() const { return UI::EventSystem::Current()->CurrentSelectedGameObject(); }
     static bool Lit(const IngameButton* b) {
         const auto* light = b->GetGameObject()->GetComponent<SelectableMenuButton>();
@@ -77,7 +77,7 @@ struct MatchGamepadWindow : WindowedMatchTest {
 TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
     // The break starts with the cue ball in hand behind the head string.
     ASSERT_TRUE(StepUntil(
-        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }, 3000));
+        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting(); }, 3000));
     Step(10);
     Transform* marker = gm->PoolReposition()->SimulatedRepositionMarker.Get();
     const Vector3 before = marker->Position();
@@ -120,7 +120,7 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallAimsSpinsAndStrikes) {
     Step(40);
     EXPECT_GT(ui->PowerController->Fill(), 0.1f);
     ScriptedInput::ReleaseButton(GamepadButton::South);
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "the shot was played";
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120)) << "the shot was played";
     EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn || ReadyToShoot(); }, 4000));
 }
 
@@ -221,7 +221,7 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
     Open(QuendraService::GameType::Snooker);
     auto active = [&] {
         V2SnookerReposition* rep = V2SnookerReposition::Of(*gm);
-        return rep && rep->IsActive() && gm->AreBallsResting;
+        return rep && rep->IsActive() && gm->AreBallsResting();
     };
     ASSERT_TRUE(StepUntil(active, 3000));
     ScriptedInput::ConnectGamepad();
@@ -259,7 +259,7 @@ TEST_F(MatchGamepadWindow, APadPlacesTheCueBallInTheSnookerD) {
 // spin, Space held and let go strikes; M opens the menu and Escape closes it.
 TEST_F(MatchGamepadWindow, TheKeyboardPlacesAimsSpinsStrikesAndOpensTheMenu) {
     ASSERT_TRUE(StepUntil(
-        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }, 3000));
+        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting(); }, 3000));
     Step(10);
     Transform* marker = gm->PoolReposition()->SimulatedRepositionMarker.Get();
     const Vector3 before = marker->Position();
@@ -294,7 +294,7 @@ TEST_F(MatchGamepadWindow, TheKeyboardPlacesAimsSpinsStrikesAndOpensTheMenu) {
     Step(40);
     EXPECT_GT(ui->PowerController->Fill(), 0.1f);
     ScriptedInput::ReleaseKey(KeyCode::Space);
-    EXPECT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "the shot was played";
+    EXPECT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120)) << "the shot was played";
 }
 
 } // namespace

@@ -59,7 +59,7 @@ struct MatchInterfaceWindow : WindowedMatchTest {
         const std::string& h = ui->CenterMessage->Current().Header;
         if (headers.empty() || headers.back() != h) headers.push_back(h);
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsOver(); }
+    bool ReadyToShoot() const { return gm->AreBallsResting() && ui->HitPanel.Interaction() && !gm->IsOver(); }
     // Drags the power bar down by that part of its length and lets go.
     void Shoot(float part) {
         const Rect bar = dynamic_cast<UI::RectTransform*>(ui->PowerController->GetTransform())->ScreenRect();
@@ -85,7 +85,7 @@ struct MatchInterfaceWindow : WindowedMatchTest {
     }
     // Ball in hand: press and let go where the marker stands; then wait until the shot may be taken.
     bool TakeShotPosition() {
-        if (!StepUntil([&] { return ReadyToShoot() || (gm->PoolReposition()->IsActive() && gm->AreBallsResting); },
+        if (!StepUntil([&] { return ReadyToShoot() || (gm->PoolReposition()->IsActive() && gm->AreBallsResting()); },
                        3000))
             return false;
         if (gm->PoolReposition()->IsActive()) {
@@ -107,7 +107,7 @@ struct MatchInterfaceWindow : WindowedMatchTest {
 TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardKeepsThePottedBalls) {
     // Player 1 takes the ball in hand where it lies and breaks at full power.
     ASSERT_TRUE(StepUntil([&] {
-        return State() == 1 && gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting;
+        return State() == 1 && gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting();
     }));
     Step(30);
     // A press that begins on the HUD belongs to it, also when it is let go over the table.
@@ -177,7 +177,7 @@ TEST_F(MatchInterfaceWindow, AFoulIsExplainedOnTheCentreMessageAndTheScoreboardK
 
 // The result panel over the table at game over: the outcome, both seats and the way out.
 TEST_F(MatchInterfaceWindow, GameOverShowsTheResultPanel) {
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting(); }));
     QuendraNetwork::V2GameOverData record;
     record.Win = false;
     V2MatchRig::Results(*gm).GameOver(record);
@@ -222,7 +222,7 @@ TEST_P(MatchRewardsWindow, TheRewardsLinesAndBarsStayClearOfTheButtons) {
         const std::string name(EnumName(game));
         if (game != GameType::EightBall) Open(game);
         ui = gm->Interface().Get();
-        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting; })) << name;
+        ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->AreBallsResting(); })) << name;
         QuendraNetwork::V2GameOverData record;
         record.Win = true;
         record.P1MatchRewards = {{"Chips", 1200}, {"XP", 40}};
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(EveryGame, MatchRewardsWindow,
 // The spin of a shot the opponent prepares, as the other player sees it: the synced spin moves the dot on
 // the small cue ball on the screen, on the first turn watched and again after a turn's reset.
 TEST_F(MatchInterfaceWindow, ASyncedSpinIsDrawnWhereItsDotStands) {
-    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return State() == 1 && gm->AreBallsResting(); }));
     V2SpinController& spin = *ui->SpinController;
     const Rect ball = RectOf(spin.SmallCircle.Get());
     const std::string path = std::string(QUENDRA_BINARY_DIR) + "/match_interface_watched_spin.png";

@@ -23,7 +23,7 @@ TEST_P(MatchRematchWindow, TheRematchButtonStartsANewMatchOfTheSameKind) {
         options.TheMatchType = GetParam();
         Open(options);
     }
-    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && State() >= 0 && gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && State() >= 0 && gm->AreBallsResting(); }));
     QuendraNetwork::V2GameOverData record;
     record.Win = true;
     V2MatchRig::Results(*gm).GameOver(record);
@@ -46,7 +46,7 @@ TEST_P(MatchRematchWindow, TheRematchButtonStartsANewMatchOfTheSameKind) {
     EXPECT_FALSE(gm->IsOver());
     EXPECT_EQ(gm->Is(V2MatchKind::Hotseat), GetParam() == QuendraService::MatchType::Hotseat);
     EXPECT_EQ(gm->Is(V2MatchKind::VersusAI), GetParam() == QuendraService::MatchType::VersusAI);
-    EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting && gm->States() && gm->States()->TurnNumber <= 1; }, 600));
+    EXPECT_TRUE(StepUntil([&] { return gm->AreBallsResting() && gm->States() && gm->States()->TurnNumber <= 1; }, 600));
     const WebApiConnection* web = gm->Web();
     if (web && web->PlayerData) {
         EXPECT_EQ(web->PlayerData->UserScore, 1) << "the won game counts in the series";

@@ -52,7 +52,7 @@ struct MatchVirtualPadWindow : WindowedMatchTest {
         pad->Axis(axis, 0.0f);
         Step(2);
     }
-    bool ReadyToShoot() const { return gm->AreBallsResting && ui->HitPanel.Interaction() && !gm->IsOver(); }
+    bool ReadyToShoot() const { return gm->AreBallsResting() && ui->HitPanel.Interaction() && !gm->IsOver(); }
 };
 
 TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpenedWithThePadAlone) {
@@ -60,7 +60,7 @@ TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpe
     Step(5);
     ASSERT_TRUE(Input::GamepadConnected()) << "the virtual pad reaches the input facade as a game controller";
     ASSERT_TRUE(StepUntil(
-        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }, 3000));
+        [&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting(); }, 3000));
     Step(10);
 
     // Ball in hand: the stick moves the marker, A drops the cue ball there.
@@ -93,7 +93,7 @@ TEST_F(MatchVirtualPadWindow, TheBreakIsPlacedAimedPoweredAndStruckAndTheMenuOpe
     Step(40);
     EXPECT_GT(ui->PowerController->Fill(), 0.1f) << "holding A pulls the power bar";
     pad->Button(SDL_CONTROLLER_BUTTON_A, false);
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120)) << "letting go strikes";
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120)) << "letting go strikes";
     EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn || ReadyToShoot(); }, 4000))
         << "the shot ends and play goes on";
 }

@@ -226,7 +226,7 @@ TEST_P(TutorialPlay, ThePlayerTurnsTheCueFocusesAndShootsToTheEnd) {
     capture((shot + "_shoot.png").c_str());
     for (int attempt = 0; attempt < 3 && !mode->Judge()->TutorialSuccess(); ++attempt) {
         Shoot();
-        until([&] { return mode->Judge()->TutorialSuccess() || (gm->IsCueEnabled() && gm->AreBallsResting); }, 3000);
+        until([&] { return mode->Judge()->TutorialSuccess() || (gm->IsCueEnabled() && gm->AreBallsResting()); }, 3000);
     }
     ASSERT_TRUE(mode->Judge()->TutorialSuccess()) << "the shot never went in";
     step(30);

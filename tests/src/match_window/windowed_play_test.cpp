@@ -58,7 +58,7 @@ struct WindowedPlay : WindowedMatchTest {
         const TableLayout layout = TableLayouts::EightBall();
         ASSERT_TRUE(StepUntil([&] {
             return State() == BreakRep && gm->PoolReposition() && gm->PoolReposition()->IsActive() &&
-                   gm->AreBallsResting && gm->Interface()->RepositionActive;
+                   gm->AreBallsResting() && gm->Interface()->RepositionActive;
         }));
         Step(4);
         Camera* top = gm->PoolReposition()->TopCamera.Get();
@@ -107,7 +107,7 @@ struct WindowedPlay : WindowedMatchTest {
         ScriptedInput::ReleaseMouse(0);
         EXPECT_TRUE(StepUntil([&] { return (ball.GetTransform()->Position() - before).Magnitude() > 2 * radius; }, 300))
             << "the ball never moved";
-        EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn && gm->AreBallsResting; }, 6000))
+        EXPECT_TRUE(StepUntil([&] { return gm->States()->TurnNumber > turn && gm->AreBallsResting(); }, 6000))
             << "the turn did not go on";
     }
 };
@@ -202,7 +202,7 @@ TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
     V2SnookerReposition* rep = nullptr;
     ASSERT_TRUE(StepUntil([&] {
         rep = V2SnookerReposition::Of(*gm);
-        return rep && rep->IsActive() && gm->AreBallsResting && gm->Interface()->RepositionActive;
+        return rep && rep->IsActive() && gm->AreBallsResting() && gm->Interface()->RepositionActive;
     }));
     Step(4);
     Camera* top = rep->TopCamera.Get();
@@ -216,7 +216,7 @@ TEST_F(WindowedPlay, SnookerPlacesTheCueBallInTheDAndBreaksOff) {
     ScriptedInput::PressMouse(0);
     Step(2);
     ScriptedInput::ReleaseMouse(0);
-    ASSERT_TRUE(StepUntil([&] { return State() == 2 && gm->AreBallsResting; }, 600)) << "state " << State();
+    ASSERT_TRUE(StepUntil([&] { return State() == 2 && gm->AreBallsResting(); }, 600)) << "state " << State();
     EXPECT_LT((CueBall() - spot).Magnitude(), r) << "the cue ball lies where the mouse pressed";
     ASSERT_TRUE(StepUntil([&] { return Current() == AimView(); }, 120));
     ShootWithThePowerBar(*gm->CueBall(), r);

@@ -59,7 +59,7 @@ struct WindowedVersusComputer : ::testing::Test {
     void CaptureTheComputersAim(float yawBefore, const char* file) {
         ASSERT_TRUE(StepUntil([&] {
             return std::abs(gm->CueStick()->GetTransform()->Rotation().EulerAngles().y - yawBefore) > 2.0f ||
-                   !gm->AreBallsResting;
+                   !gm->AreBallsResting();
         }));
         auto shot = match->GetWindow().Renderer().CaptureScreenshot();
         ASSERT_TRUE(shot) << shot.Error();
@@ -77,7 +77,7 @@ TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
     ASSERT_TRUE(StepUntil([&] { return gm->IsStarted() && gm->CueBall() && gm->Agent(); }));
     // The person's ball in hand and break.
     ASSERT_TRUE(StepUntil(
-        [&] { return Mine() && gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting; }));
+        [&] { return Mine() && gm->PoolReposition() && gm->PoolReposition()->IsActive() && gm->AreBallsResting(); }));
     Step(4);
     const Vector3 centre = GameObject::Find("SimulatedBreakRepositionArea")->GetTransform()->Position();
     ASSERT_TRUE(
@@ -95,12 +95,12 @@ TEST_F(WindowedVersusComputer, TheComputerAimsAndShootsOnTheScreen) {
     }
     ASSERT_FALSE(Mine()) << "the turn never passed to the computer";
     const float yawBefore = gm->CueStick()->GetTransform()->Rotation().EulerAngles().y;
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     CaptureTheComputersAim(yawBefore, "versus_computer_aim.png");
     // The computer's shot sets the balls rolling, and the match goes on to the next turn.
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; })) << "the computer never shot";
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); })) << "the computer never shot";
     EXPECT_TRUE(StepUntil(
-        [&] { return gm->IsOver() || Mine() || (gm->AreBallsResting && gm->States()->TurnNumber > personShots + 1); },
+        [&] { return gm->IsOver() || Mine() || (gm->AreBallsResting() && gm->States()->TurnNumber > personShots + 1); },
         20000));
 }
 
@@ -112,12 +112,12 @@ TEST_F(WindowedCaromVersusComputer, TheComputerAimsAndShootsOnTheCaromTable) {
                gm->IsCueEnabled();
     }));
     gm->Commands().HitCueBall(QuendraNetwork::HitBallData(Vector3::Back(), {}, gm->CueBall()->MaxPower() * 0.1f));
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && !Mine(); })) << "the turn never passed to the computer";
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting() && !Mine(); })) << "the turn never passed to the computer";
     CaptureTheComputersAim(gm->CueStick()->GetTransform()->Rotation().EulerAngles().y, "versus_computer_carom_aim.png");
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 20000)) << "the computer never shot";
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 20000)) << "the computer never shot";
     EXPECT_TRUE(
-        StepUntil([&] { return gm->IsOver() || (gm->AreBallsResting && gm->States()->TurnNumber >= 2); }, 20000));
+        StepUntil([&] { return gm->IsOver() || (gm->AreBallsResting() && gm->States()->TurnNumber >= 2); }, 20000));
 }
 
 } // namespace

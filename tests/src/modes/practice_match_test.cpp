@@ -83,7 +83,7 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
                 data.BallArray.push_back(OnTable(ball->ID, At(ball->ID)));
         }
         V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
-        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 60));
+        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 60));
         ASSERT_TRUE(StepUntil([&] { return gm->IsAvailableToPlay(); }));
     }
     static QuendraNetwork::TransformData OnTable(int id, Vector3 at) {
@@ -99,7 +99,7 @@ struct PracticeMatch : ::testing::Test, Testing::RealTableMatch {
     }
     // Waits for the shot to come to rest and the next practice turn to hand the cue back.
     void AwaitNextTurn() {
-        ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->AreBallsResting; }, 12000));
+        ASSERT_TRUE(StepUntil([&] { return gm->IsCueEnabled() && gm->AreBallsResting(); }, 12000));
     }
     Vector2 Screen(Vector3 world) {
         const Vector3 s = Drag().TopCamera()->WorldToScreenPoint(world * gm->RenderScaleMultiplier());
@@ -122,7 +122,7 @@ TEST_F(PracticeMatch, StartWaitsForRestThenEveryShotHandsTheCueBackAfterRest) {
     EXPECT_EQ(States().CurrentState(), Start);
     EXPECT_FALSE(gm->IsCueEnabled()) << "no cue before the table rests";
     ASSERT_TRUE(StepUntil([&] { return States().CurrentState() == Play; }));
-    EXPECT_TRUE(gm->AreBallsResting);
+    EXPECT_TRUE(gm->AreBallsResting());
     EXPECT_TRUE(gm->IsCueEnabled());
     EXPECT_TRUE(Strip().RepositionButton->Interactable());
     EXPECT_TRUE(gm->Interface()->HitPanel.MouseAimEnabled());

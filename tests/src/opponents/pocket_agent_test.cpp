@@ -116,7 +116,7 @@ TEST_F(VersusComputer, TargetsOnTheRackAreVisiblePotsStraightestFirstAndNeverThe
 // The 1 hidden behind the rack: no ball it may hit is in sight, so it plays off a cushion and meets
 // the 1 first instead of fouling.
 TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     const float r = gm->CueBall()->GetRadius();
     V2Ball* one = nullptr;
     for (const auto& b : gm->Balls())
@@ -128,7 +128,7 @@ TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
     V2Ball* cue = gm->CueBall()->BallScript();
     ASSERT_TRUE(StepUntil([&] { return gm->PoolReposition() && gm->PoolReposition()->IsActive(); }, 600));
     ASSERT_TRUE(gm->PoolReposition()->TrackFinger({-apex.x - 3 * r, apex.y, apex.z}, true));
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting && cue->State() == BallState::OnTable; }, 600));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting() && cue->State() == BallState::OnTable; }, 600));
     Step(30); // the snapshot teleport takes a few steps
     agent->CueBall = gm->CueBall();
     agent->GenerateShot();
@@ -141,8 +141,8 @@ TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
     });
     const Vector3 d = *agent->LastGeneratedShot.KickDirection;
     gm->Commands().ApplyHitCueBall(QuendraNetwork::HitBallData({d.x, 0, d.z}, {}, 0.5f * gm->CueBall()->MaxPower()));
-    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 600));
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }, 3000));
+    ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }, 3000));
     ASSERT_NE(first, nullptr) << "the cue ball met no ball";
     EXPECT_EQ(first->GetComponent<V2Ball>()->ID, 1);
 }
@@ -150,7 +150,7 @@ TEST_F(NineBallVersusComputer, SnookeredComputerEscapesOffACushion) {
 // Ball in hand anywhere: with balls on both ends of either sweep the computer still settles on a free
 // spot inside the area, clear of every ball.
 TEST_F(VersusComputer, ComputerPlacesTheCueBallInHandOnAFreeSpotOfTheArea) {
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     const Vector3 centre = GameObject::Find("SimulatedFreeRepositionArea")->GetTransform()->Position();
     const Bounds area = GameObject::Find("SimulatedFreeRepositionArea")->GetComponent<Renderer>()->WorldBounds();
     const float r = gm->CueBall()->GetRadius();
@@ -190,7 +190,7 @@ struct SnookerVersusComputer : VersusComputer {
 
 // After a foul that leaves the cue ball in hand, the computer puts it down inside the D on a free spot.
 TEST_F(SnookerVersusComputer, ComputerPlacesTheCueBallInHandInsideTheD) {
-    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+    ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     gm->Players()->PassTurn();
     ASSERT_FALSE(gm->Players()->IsItMyTurn());
     gm->Turns().StartSnookerReposition();

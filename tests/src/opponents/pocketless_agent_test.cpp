@@ -53,7 +53,7 @@ struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
         ASSERT_TRUE(StepUntil([&] {
             const GameObject* o = GameObject::Find("V2KorvelGameManager");
             gm = o ? o->GetComponent<V2MatchView>() : nullptr;
-            return gm && gm->IsStarted() && gm->CueBall() && gm->AreBallsResting;
+            return gm && gm->IsStarted() && gm->CueBall() && gm->AreBallsResting();
         }));
         agent = dynamic_cast<Agent*>(gm->Agent());
         ASSERT_NE(agent, nullptr);
@@ -71,8 +71,8 @@ struct PocketlessVersusComputer : ::testing::Test, Testing::RealTableMatch {
                                         at != placed.end() ? at->second : Vector3{}, Quaternion::Identity());
         }
         V2MatchRig::Shots(*gm).ApplySyncTurn(data, false);
-        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting; }, 120));
-        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting; }));
+        ASSERT_TRUE(StepUntil([&] { return !gm->AreBallsResting(); }, 120));
+        ASSERT_TRUE(StepUntil([&] { return gm->AreBallsResting(); }));
     }
     Vector3 At(float x, float z) const { return {x * r, r, z * r}; }
 };
@@ -249,7 +249,7 @@ TEST_F(ThreeCushionVersusComputer, ATrialOnTheScratchTableLeavesTheShownTableAlo
     EXPECT_EQ(soft.FirstBall, 0);
     EXPECT_FALSE(soft.ReachedSecond);
     for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(gm->Balls()[i]->GetTransform()->Position(), before[i]);
-    EXPECT_TRUE(gm->AreBallsResting);
+    EXPECT_TRUE(gm->AreBallsResting());
     EXPECT_EQ(Time::GameTime(), clock);
 }
 

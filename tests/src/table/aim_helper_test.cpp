@@ -132,7 +132,7 @@ TEST(AimLine, OnACaromTableTheLineIsTheCueBallsDeflectionAwayFromTheContactSide)
     AimScene s(Layout(base, {-base.Length / 4, 0, 0},
                       {{"BallRed", {0, 0, 0}}, {"BallYellow", {base.Length / 4, 0, base.Width / 3}}}));
     V2MatchRig::SetKind(*s.manager, V2MatchKind::Practice);
-    ASSERT_TRUE(s.manager->PocketlessGameType);
+    ASSERT_TRUE(s.manager->PocketlessGameType());
     const Vector3 toRed = (s.Pos("BallRed") - s.Pos("BallWhite")).Flattened().Normalized();
     const float turn = std::asin(r / (base.Length / 4)) * 57.29578f; // a half-ball hit on either side
     for (float side : {1.0f, -1.0f}) {
@@ -166,10 +166,10 @@ TEST(AimLine, AnIllegalFirstBallShowsTheInvalidMarkerAndNothingWhileBallsRoll) {
 
     // Drawing on, but the balls roll: the frame's pass hides everything and draws nothing.
     s.aim->Enable();
-    s.manager->AreBallsResting = false;
+    V2MatchRig::SetBallsResting(*s.manager, false);
     s.Step();
     EXPECT_FALSE(s.marker->IsShown());
-    s.manager->AreBallsResting = true;
+    V2MatchRig::SetBallsResting(*s.manager, true);
     s.Step();
     EXPECT_TRUE(s.marker->IsShown());
 }

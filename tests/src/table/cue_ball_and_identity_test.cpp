@@ -108,18 +108,18 @@ TEST(Respot, FirstFreePlaceNearHomeAfterTheBallsRest) {
     // Home free: exactly back to the landing pose, once the balls rest.
     pinkBall->MakeInactive(BallState::Pocketed);
     s.Step(3);
-    s.manager->AreBallsResting = false;
+    V2MatchRig::SetBallsResting(*s.manager, false);
     pink->RepositionBall();
     EXPECT_TRUE(pink->RespotRequest);
-    EXPECT_FALSE(s.manager->AreSnookerBallResting);
+    EXPECT_FALSE(s.manager->AreSnookerBallResting());
     EXPECT_EQ(pink->ResetLocation(), home);
-    s.manager->AreBallsResting = true;
+    V2MatchRig::SetBallsResting(*s.manager, true);
     pink->Respot();
     EXPECT_FALSE(pink->RespotRequest);
     EXPECT_TRUE(pink->IsOnTable()) << "on the table while it moves back";
-    EXPECT_FALSE(s.manager->AreSnookerBallResting) << "the wait lasts until the ball stands on its place";
+    EXPECT_FALSE(s.manager->AreSnookerBallResting()) << "the wait lasts until the ball stands on its place";
     s.Step(5);
-    EXPECT_TRUE(s.manager->AreSnookerBallResting);
+    EXPECT_TRUE(s.manager->AreSnookerBallResting());
     EXPECT_LT(Vector3::Distance(s.Body("PinkBall")->Position(), home), 1e-3f);
     EXPECT_EQ(pinkBall->State(), BallState::OnTable);
 
