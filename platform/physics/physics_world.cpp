@@ -111,8 +111,13 @@ struct PhysicsWorld::Impl {
         bool rotationKept = false;
         btRigidBody* rigid() const { return body; }
     };
+    // A touching pair as its event tells it (A the lower body of the key): a touch the world found has one
+    // point, kept here; one of Bullet's manifolds keeps its whole event in its TouchSet (`full`).
     struct Touch {
-        ContactEvent event;
+        ContactPoint point;
+        Vector3 relativeVelocity;
+        uint32_t generationA = 0, generationB = 0; // of the key's bodies when they touched
+        int32_t full = -1;                         // Bullet's event in TouchSet::full, or -1
         bool trigger = false;
     };
 
@@ -146,6 +151,19 @@ struct PhysicsWorld::Impl {
     struct TouchSet {
         std::vector<std::pair<PairKey, Touch>> entries;
         std::vector<std::pair<PairKey, uint32_t>> index; // sorted by key
+        std::vector<ContactEvent> full;                  // the events of Bullet's touches
+        // The pair's event (its kind left to the caller).
+        ContactEvent EventOf(const std::pair<PairKey, Touch>& entry) const {
+            const auto& [key, t] = entry;
+            if (t.full >= 0) return full[static_cast<size_t>(t.full)];
+            ContactEvent e;
+            e.A = {{key.bodyA, t.generationA}, static_cast<int>(key.shapeA)};
+            e.B = {{key.bodyB, t.generationB}, static_cast<int>(key.shapeB)};
+            e.Points[0] = t.point;
+            e.PointCount = 1;
+            e.RelativeVelocity = t.relativeVelocity;
+            return e;
+        }
         const Touch* Find(const PairKey& key) const {
             auto it = std::lower_bound(index.begin(), index.end(), key,
                                        [](const auto& e, const PairKey& k) { return e.first < k; });
@@ -162,15 +180,16 @@ struct PhysicsWorld::Impl {
             entries.back().first = key;
             return &entries.back().second;
         }
-        void Add(const PairKey& key, const Touch& touch) {
-            if (Touch* t = AddNew(key)) *t = touch;
+        // Bullet's touch with its event, unless the pair is in already.
+        void Add(const PairKey& key, const ContactEvent& event, bool trigger) {
+            Touch* t = AddNew(key);
+            if (!t) return;
+            t->full = static_cast<int32_t>(full.size());
+            t->trigger = trigger;
+            full.push_back(event);
         }
         // A new entry for a key the caller knows is not in yet, left out of the index until Reindex.
-        Touch& Append(const PairKey& key) {
-            entries.emplace_back();
-            entries.back().first = key;
-            return entries.back().second;
-        }
+        void Append(const PairKey& key, const Touch& touch) { entries.push_back({key, touch}); }
         void Reindex() {
             index.clear();
             for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
@@ -179,6 +198,7 @@ struct PhysicsWorld::Impl {
         void Clear() {
             entries.clear();
             index.clear();
+            full.clear();
         }
         // Drops the pairs of one body.
         void Forget(uint32_t body) {
@@ -685,12 +705,12 @@ struct PhysicsWorld::Impl {
     void LiveAll();
     int RunSubsteps(float dt, float rate);
     bool PlanRuns(float dt, float rate);
-    // PlanRuns' working lists (by slot) and the runs of substeps it planned, each a list of slots in order.
+    // PlanRuns' working lists (by slot) and the two runs of substeps it planned, the slow balls' first, each a
+    // list of slots in order.
     std::vector<int> planNeed;
     std::vector<uint8_t> planFast;
     std::vector<uint32_t> planQueue;
-    std::vector<std::vector<uint32_t>> passes;
-    size_t passCount = 0;
+    std::array<std::vector<uint32_t>, 2> runs;
     // The fewest ball substeps a split must save to be planned (planning costs about as much as a few).
     static constexpr int kLeastSaving = 8;
     // The substeps a ball needs over dt to stay within the travel limit, as TravelRate plans them.
@@ -1575,8 +1595,7 @@ void PhysicsWorld::Impl::CollectTouching() {
         e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));
         e.RelativeVelocity = PreVelocityOf(b1) - PreVelocityOf(b0);
         if (swap) e = e.Swapped();
-        Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
-        touchingNow.Add(key, t);
+        touchingNow.Add(key, e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger);
     }
     // The ball contacts found by the world itself. A ball touches the same few parts substep after
     // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
@@ -1602,13 +1621,8 @@ void PhysicsWorld::Impl::CollectTouching() {
                 while (seen != seenEnd && *seen != other) ++seen;
                 if (seen != seenEnd) continue;
                 near.recorded.push_back(other);
-                Touch& t = touchingNow.Append(f.key);
-                t.trigger = f.trigger;
-                t.event.A = {HandleOf(f.key.bodyA), 0};
-                t.event.B = {HandleOf(f.key.bodyB), 0};
-                t.event.Points[0] = f.point;
-                t.event.PointCount = 1;
-                t.event.RelativeVelocity = f.relativeVelocity;
+                touchingNow.Append(f.key, {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
+                                           bodies[f.key.bodyB].generation, -1, f.trigger});
             }
         };
         record(near.touches);
@@ -1648,7 +1662,6 @@ void PhysicsWorld::Impl::LiveAll() {
 // False (one run for all, as ever) when the split saves too little or a body other than a ball moves by
 // itself (Bullet would move it in every run).
 bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
-    passCount = 0;
     if (rate * dt <= 1.0f || run.size() < 2 || OthersMove(true)) return false;
     const uint32_t count = static_cast<uint32_t>(run.size());
     const int most = static_cast<int>(std::ceil(dt * rate));
@@ -1697,11 +1710,13 @@ bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
     for (uint32_t k = 0; k < count; ++k)
         if (!planFast[k] && run[k].Active()) saved += most - planNeed[k];
     if (saved < kLeastSaving) return false;
-    if (passes.size() < 2) passes.resize(2);
-    passes[0].clear();
-    passes[1].clear();
-    for (uint32_t k = 0; k < count; ++k) passes[planFast[k] ? 1 : 0].push_back(k);
-    passCount = 2;
+    // Written in place: the lists keep their room from step to step.
+    runs[0].resize(count);
+    runs[1].resize(count);
+    uint32_t* next[2] = {runs[0].data(), runs[1].data()};
+    for (uint32_t k = 0; k < count; ++k) *next[planFast[k]]++ = k;
+    runs[0].resize(static_cast<size_t>(next[0] - runs[0].data()));
+    runs[1].resize(static_cast<size_t>(next[1] - runs[1].data()));
     return true;
 }
 
@@ -1769,17 +1784,18 @@ void PhysicsWorld::Impl::FinishStep() {
     for (size_t i = 0; i < touchingNow.entries.size(); ++i) {
         if (stillTouching[i]) continue;
         const Touch& t = touchingNow.entries[i].second;
-        ContactEvent e = t.event;
+        ContactEvent e = touchingNow.EventOf(touchingNow.entries[i]);
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
     // Ends in the order of the pairs' bodies, whatever the table's order.
     for (size_t k = 0; k < touching.index.size(); ++k) {
         if (!ended[k]) continue;
-        const Touch& t = touching.entries[touching.index[k].second].second;
+        const auto& entry = touching.entries[touching.index[k].second];
+        const Touch& t = entry.second;
+        ContactEvent e = touching.EventOf(entry);
         // A pair whose body went away ends silently.
-        if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
-        ContactEvent e = t.event;
+        if (!Get(e.A.Body) || !Get(e.B.Body)) continue;
         e.Type = t.trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
         e.PointCount = 0;
         events.push_back(e);
@@ -2222,10 +2238,9 @@ const StepReport& PhysicsWorld::Step(float dt) {
     if (w.PlanRuns(dt, rate)) {
         // Runs of balls that cannot meet within the step each take the substeps their own fastest ball needs.
         w.split = true;
-        for (size_t p = 0; p < w.passCount; ++p) {
-            const std::vector<uint32_t>& pass = w.passes[p];
+        for (const std::vector<uint32_t>& balls : w.runs) {
             for (uint32_t k : w.live) w.isLive[k] = 0;
-            w.live = pass;
+            w.live = balls;
             for (uint32_t k : w.live) w.isLive[k] = 1;
             n = std::max(n, w.RunSubsteps(dt, w.TravelRate(dt, 0.0f)));
         }
