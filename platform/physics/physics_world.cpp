@@ -1335,21 +1335,25 @@ void PhysicsWorld::Impl::FindBallContacts() {
         b.live = isLive[b.slot] != 0;
         b.awake = s.Active() && b.live;
     }
+    // Ties keep the order of the balls, as when the list was made afresh every substep.
+    const auto before = [](const SweepBall& p, const SweepBall& q) {
+        return p.x < q.x || (p.x == q.x && p.slot < q.slot);
+    };
     for (size_t x = 1; x < count; ++x) {
+        if (!before(sw[x], sw[x - 1])) continue; // mostly in place already
         const SweepBall moving = sw[x];
         size_t y = x;
-        // Ties keep the order of the balls, as when the list was made afresh every substep.
-        for (; y > 0 && (moving.x < sw[y - 1].x || (moving.x == sw[y - 1].x && moving.slot < sw[y - 1].slot)); --y)
-            sw[y] = sw[y - 1];
+        for (; y > 0 && before(moving, sw[y - 1]); --y) sw[y] = sw[y - 1];
         sw[y] = moving;
     }
     const float widest = sweepWidest;
     for (size_t x = 0; x < count; ++x) {
         const SweepBall& sa = sw[x];
+        if (!sa.live) continue; // a ball of the other run
         const float limit = sa.x + sa.r + widest + kBreak;
         for (size_t y = x + 1; y < count && sw[y].x <= limit; ++y) {
             const SweepBall& sb = sw[y];
-            if ((!sa.awake && !sb.awake) || !sa.live || !sb.live) continue;
+            if (!(sa.awake ? sb.live : sb.awake)) continue;
             const float dx = sb.x - sa.x, dy = sb.y - sa.y, dz = sb.z - sa.z;
             const float reach = sa.r + sb.r;
             const float dist2 = dx * dx + dy * dy + dz * dz;
