@@ -277,6 +277,9 @@ struct PhysicsWorld::Impl {
     };
     std::vector<SweepBall> sweep;
     float sweepWidest = 0.0f; // the largest radius in sweep (made with it)
+    // Whether sweep's live flags are those of the present run: a ball of another run then keeps its place and
+    // flags (it does not move while this run's substeps go).
+    bool sweepLiveKnown = false;
     // The balls' state while a step runs, one tight record each: read from the Bullet bodies when the step
     // begins and again after a substep that went through Bullet, written back (only what changed) before
     // such a substep and when the step ends. Ball-only substeps read and write nothing else of a ball.
@@ -332,7 +335,8 @@ struct PhysicsWorld::Impl {
     // another run's within the step (PlanRuns); isLive marks them by slot.
     std::vector<uint32_t> live;
     std::vector<uint8_t> isLive;
-    bool split = false; // the step takes its runs one after another
+    bool allLive = false; // live holds every slot
+    bool split = false;   // the step takes its runs one after another
     // A ball of another run of substeps: Bullet's substeps of this run leave it as it is.
     bool Frozen(uint32_t body) const {
         const int slot = split && body < slotOf.size() ? slotOf[body] : -1;
@@ -1309,7 +1313,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const bool swap = i > p;
             near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
                                     {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
-                                    (bodies[p].preVelocity - ball.pre) * (swap ? -1.0f : 1.0f),
+                                    (Vector3{} - ball.pre) * (swap ? -1.0f : 1.0f), // parts never move
                                     nearPart.trigger});
         }
     }
@@ -1326,8 +1330,11 @@ void PhysicsWorld::Impl::FindBallContacts() {
     SweepBall* const sw = sweep.data();
     const size_t count = sweep.size();
     const BallState* const balls = run.data();
+    const bool liveKnown = sweepLiveKnown;
+    sweepLiveKnown = true;
     for (size_t k = 0; k < count; ++k) {
         SweepBall& b = sw[k];
+        if (liveKnown && !b.live) continue;
         const BallState& s = balls[b.slot];
         b.x = s.p.x;
         b.y = s.p.y;
@@ -1653,6 +1660,9 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
 }
 
 void PhysicsWorld::Impl::LiveAll() {
+    if (allLive && live.size() == run.size()) return;
+    allLive = true;
+    sweepLiveKnown = false;
     live.resize(run.size());
     for (uint32_t k = 0; k < run.size(); ++k) live[k] = k;
     isLive.assign(run.size(), 1);
@@ -2245,6 +2255,8 @@ const StepReport& PhysicsWorld::Step(float dt) {
         for (const std::vector<uint32_t>& balls : w.runs) {
             for (uint32_t k : w.live) w.isLive[k] = 0;
             w.live = balls;
+            w.allLive = false;
+            w.sweepLiveKnown = false;
             for (uint32_t k : w.live) w.isLive[k] = 1;
             n = std::max(n, w.RunSubsteps(dt, w.TravelRate(dt, 0.0f)));
         }
