@@ -1773,7 +1773,7 @@ void PhysicsWorld::Impl::FinishStep() {
     const auto sameKey = [](const auto& x, const auto& y) { return x.first == y.first; };
     if (std::equal(touchingNow.entries.begin(), touchingNow.entries.end(), touching.entries.begin(),
                    touching.entries.end(), sameKey)) {
-        touchingNow.index = touching.index;
+        std::swap(touchingNow.index, touching.index);
         std::swap(touching, touchingNow);
         touchingNow.Clear();
         return;
