@@ -347,6 +347,11 @@ struct PhysicsWorld::Impl {
     uint64_t ballSettings = 1; // counts changes of what a ball's state takes from its body besides motion
     uint64_t runSettings = 0;  // ballSettings run was read with
     bool runRead = false;      // run holds the balls' present state
+    // Calls that may change a body between steps (every setter, creating and destroying bodies, the step's
+    // pushes); runEdits is the count when the last step wrote run back, so run still holds every ball's state
+    // while the two agree and the next step need not read it again.
+    uint64_t edits = 1;
+    uint64_t runEdits = 0;
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true; // the present substep goes through Bullet
@@ -390,6 +395,7 @@ struct PhysicsWorld::Impl {
     }
     const Body* Get(BodyHandle h) const { return const_cast<Impl*>(this)->Get(h); }
     Body* Checked(BodyHandle h, const char* op) {
+        ++edits;
         Body* b = Get(h);
         if (!b) LogError(std::string(op) + ": no such body");
         return b;
@@ -683,7 +689,8 @@ struct PhysicsWorld::Impl {
         return b.desc.Shapes[i].Material.Surface;
     }
 
-    void ReadBalls();
+    // kept: run may be taken as it is when nothing changed a ball since the last step wrote it back.
+    void ReadBalls(bool kept = false);
     void WriteBalls();
     BallState* StateOf(uint32_t body) {
         const int slot = body < slotOf.size() ? slotOf[body] : -1;
@@ -753,7 +760,11 @@ void IntegrateBall(btRigidBody* rb, btScalar h) {
 
 // The balls' present state into `run` (the places of the balls in it are made again only after bodies
 // changed). A ball's rotation is read only once it turns.
-void PhysicsWorld::Impl::ReadBalls() {
+void PhysicsWorld::Impl::ReadBalls(bool kept) {
+    if (kept && runEdits == edits && runVersion == partsVersion && runSettings == ballSettings && !split) {
+        runRead = true;
+        return;
+    }
     if (runVersion != partsVersion) {
         runVersion = partsVersion;
         runSettings = 0;
@@ -1824,6 +1835,7 @@ PhysicsWorld::PhysicsWorld(const BilliardsCoefficients& coefficients) : mImpl(st
 PhysicsWorld::~PhysicsWorld() = default;
 
 BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
+    ++mImpl->edits;
     if (desc.Shapes.empty()) return LogError("CreateBody: a body needs at least one shape"), BodyHandle{};
     for (const auto& s : desc.Shapes) {
         if (!s.IsValid()) return LogError("CreateBody: invalid shape dimensions"), BodyHandle{};
@@ -1875,6 +1887,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
 }
 
 void PhysicsWorld::DestroyBody(BodyHandle body) {
+    ++mImpl->edits;
     Impl::Body* b = mImpl->Get(body);
     if (!b) return;
     mImpl->RemoveFromWorld(*b);
@@ -2052,11 +2065,13 @@ bool PhysicsWorld::IsSleeping(BodyHandle body) const {
 }
 
 void PhysicsWorld::WakeUp(BodyHandle body) {
+    ++mImpl->edits;
     if (Impl::Body* b = mImpl->Get(body); b && b->rigid() && b->desc.Type == BodyType::Dynamic)
         b->rigid()->activate(true);
 }
 
 void PhysicsWorld::Sleep(BodyHandle body) {
+    ++mImpl->edits;
     Impl::Body* b = mImpl->Get(body);
     if (!b || !b->rigid() || b->desc.Type != BodyType::Dynamic) return;
     b->rigid()->setLinearVelocity(btVector3(0, 0, 0));
@@ -2189,6 +2204,7 @@ void* PhysicsWorld::GetUserData(ColliderRef collider) const {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    ++mImpl->edits;
     if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31)
         return LogError("IgnoreLayerCollision: layer out of range");
     auto set = [&](int a, int b) {
@@ -2214,6 +2230,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 Vector3 PhysicsWorld::GetGravity() const { return FromBt(mImpl->world.getGravity()); }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
+    ++mImpl->edits;
     if (!gravity.IsFinite()) return LogError("SetGravity: non-finite gravity");
     mImpl->world.setGravity(ToBt(gravity));
     ++mImpl->ballSettings;
@@ -2231,6 +2248,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
         return w.report = StepReport{};
     }
     ++w.stepCount;
+    if (!w.pushed.empty()) ++w.edits;
     // Only the bodies pushed since the last step carry forces; one out of the world keeps its force.
     std::erase_if(w.pushed, [&](uint32_t i) {
         Impl::Body& b = w.bodies[i];
@@ -2245,7 +2263,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
     });
     w.report = StepReport{};
     w.RefreshParts();
-    w.ReadBalls();
+    w.ReadBalls(true);
     w.LiveAll();
     const float rate = w.TravelRate(dt, 0.0f);
     int n = 0;
@@ -2276,6 +2294,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
                  (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
     w.WriteBalls();
+    w.runEdits = w.edits;
     // Balls moved without Bullet get their boxes when Bullet or a query next needs them.
     w.FinishStep();
     return w.report;
