@@ -111,8 +111,13 @@ struct PhysicsWorld::Impl {
         bool rotationKept = false;
         btRigidBody* rigid() const { return body; }
     };
+    // A touching pair as its event tells it (A the lower body of the key): a touch the world found has one
+    // point, kept here; one of Bullet's manifolds keeps its whole event in its TouchSet (`full`).
     struct Touch {
-        ContactEvent event;
+        ContactPoint point;
+        Vector3 relativeVelocity;
+        uint32_t generationA = 0, generationB = 0; // of the key's bodies when they touched
+        int32_t full = -1;                         // Bullet's event in TouchSet::full, or -1
         bool trigger = false;
     };
 
@@ -146,6 +151,19 @@ struct PhysicsWorld::Impl {
     struct TouchSet {
         std::vector<std::pair<PairKey, Touch>> entries;
         std::vector<std::pair<PairKey, uint32_t>> index; // sorted by key
+        std::vector<ContactEvent> full;                  // the events of Bullet's touches
+        // The pair's event (its kind left to the caller).
+        ContactEvent EventOf(const std::pair<PairKey, Touch>& entry) const {
+            const auto& [key, t] = entry;
+            if (t.full >= 0) return full[static_cast<size_t>(t.full)];
+            ContactEvent e;
+            e.A = {{key.bodyA, t.generationA}, static_cast<int>(key.shapeA)};
+            e.B = {{key.bodyB, t.generationB}, static_cast<int>(key.shapeB)};
+            e.Points[0] = t.point;
+            e.PointCount = 1;
+            e.RelativeVelocity = t.relativeVelocity;
+            return e;
+        }
         const Touch* Find(const PairKey& key) const {
             auto it = std::lower_bound(index.begin(), index.end(), key,
                                        [](const auto& e, const PairKey& k) { return e.first < k; });
@@ -162,15 +180,16 @@ struct PhysicsWorld::Impl {
             entries.back().first = key;
             return &entries.back().second;
         }
-        void Add(const PairKey& key, const Touch& touch) {
-            if (Touch* t = AddNew(key)) *t = touch;
+        // Bullet's touch with its event, unless the pair is in already.
+        void Add(const PairKey& key, const ContactEvent& event, bool trigger) {
+            Touch* t = AddNew(key);
+            if (!t) return;
+            t->full = static_cast<int32_t>(full.size());
+            t->trigger = trigger;
+            full.push_back(event);
         }
         // A new entry for a key the caller knows is not in yet, left out of the index until Reindex.
-        Touch& Append(const PairKey& key) {
-            entries.emplace_back();
-            entries.back().first = key;
-            return entries.back().second;
-        }
+        void Append(const PairKey& key, const Touch& touch) { entries.push_back({key, touch}); }
         void Reindex() {
             index.clear();
             for (uint32_t i = 0; i < entries.size(); ++i) index.push_back({entries[i].first, i});
@@ -179,6 +198,7 @@ struct PhysicsWorld::Impl {
         void Clear() {
             entries.clear();
             index.clear();
+            full.clear();
         }
         // Drops the pairs of one body.
         void Forget(uint32_t body) {
@@ -257,6 +277,9 @@ struct PhysicsWorld::Impl {
     };
     std::vector<SweepBall> sweep;
     float sweepWidest = 0.0f; // the largest radius in sweep (made with it)
+    // Whether sweep's live flags are those of the present run: a ball of another run then keeps its place and
+    // flags (it does not move while this run's substeps go).
+    bool sweepLiveKnown = false;
     // The balls' state while a step runs, one tight record each: read from the Bullet bodies when the step
     // begins and again after a substep that went through Bullet, written back (only what changed) before
     // such a substep and when the step ends. Ball-only substeps read and write nothing else of a ball.
@@ -312,7 +335,8 @@ struct PhysicsWorld::Impl {
     // another run's within the step (PlanRuns); isLive marks them by slot.
     std::vector<uint32_t> live;
     std::vector<uint8_t> isLive;
-    bool split = false; // the step takes its runs one after another
+    bool allLive = false; // live holds every slot
+    bool split = false;   // the step takes its runs one after another
     // A ball of another run of substeps: Bullet's substeps of this run leave it as it is.
     bool Frozen(uint32_t body) const {
         const int slot = split && body < slotOf.size() ? slotOf[body] : -1;
@@ -323,6 +347,11 @@ struct PhysicsWorld::Impl {
     uint64_t ballSettings = 1; // counts changes of what a ball's state takes from its body besides motion
     uint64_t runSettings = 0;  // ballSettings run was read with
     bool runRead = false;      // run holds the balls' present state
+    // Calls that may change a body between steps (every setter, creating and destroying bodies, the step's
+    // pushes); runEdits is the count when the last step wrote run back, so run still holds every ball's state
+    // while the two agree and the next step need not read it again.
+    uint64_t edits = 1;
+    uint64_t runEdits = 0;
     uint64_t partsVersion = 1;
     bool clothPartsDirty = true;
     bool bulletSubstep = true; // the present substep goes through Bullet
@@ -366,6 +395,7 @@ struct PhysicsWorld::Impl {
     }
     const Body* Get(BodyHandle h) const { return const_cast<Impl*>(this)->Get(h); }
     Body* Checked(BodyHandle h, const char* op) {
+        ++edits;
         Body* b = Get(h);
         if (!b) LogError(std::string(op) + ": no such body");
         return b;
@@ -659,7 +689,8 @@ struct PhysicsWorld::Impl {
         return b.desc.Shapes[i].Material.Surface;
     }
 
-    void ReadBalls();
+    // kept: run may be taken as it is when nothing changed a ball since the last step wrote it back.
+    void ReadBalls(bool kept = false);
     void WriteBalls();
     BallState* StateOf(uint32_t body) {
         const int slot = body < slotOf.size() ? slotOf[body] : -1;
@@ -685,12 +716,12 @@ struct PhysicsWorld::Impl {
     void LiveAll();
     int RunSubsteps(float dt, float rate);
     bool PlanRuns(float dt, float rate);
-    // PlanRuns' working lists (by slot) and the runs of substeps it planned, each a list of slots in order.
+    // PlanRuns' working lists (by slot) and the two runs of substeps it planned, the slow balls' first, each a
+    // list of slots in order.
     std::vector<int> planNeed;
     std::vector<uint8_t> planFast;
     std::vector<uint32_t> planQueue;
-    std::vector<std::vector<uint32_t>> passes;
-    size_t passCount = 0;
+    std::array<std::vector<uint32_t>, 2> runs;
     // The fewest ball substeps a split must save to be planned (planning costs about as much as a few).
     static constexpr int kLeastSaving = 8;
     // The substeps a ball needs over dt to stay within the travel limit, as TravelRate plans them.
@@ -729,7 +760,11 @@ void IntegrateBall(btRigidBody* rb, btScalar h) {
 
 // The balls' present state into `run` (the places of the balls in it are made again only after bodies
 // changed). A ball's rotation is read only once it turns.
-void PhysicsWorld::Impl::ReadBalls() {
+void PhysicsWorld::Impl::ReadBalls(bool kept) {
+    if (kept && runEdits == edits && runVersion == partsVersion && runSettings == ballSettings && !split) {
+        runRead = true;
+        return;
+    }
     if (runVersion != partsVersion) {
         runVersion = partsVersion;
         runSettings = 0;
@@ -1289,7 +1324,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
             const bool swap = i > p;
             near.touches.push_back({swap ? PairKey{p, 0, i, 0} : PairKey{i, 0, p, 0},
                                     {c - normal * (ball.radius + separation), swap ? -normal : normal, separation},
-                                    (bodies[p].preVelocity - ball.pre) * (swap ? -1.0f : 1.0f),
+                                    (Vector3{} - ball.pre) * (swap ? -1.0f : 1.0f), // parts never move
                                     nearPart.trigger});
         }
     }
@@ -1306,8 +1341,11 @@ void PhysicsWorld::Impl::FindBallContacts() {
     SweepBall* const sw = sweep.data();
     const size_t count = sweep.size();
     const BallState* const balls = run.data();
+    const bool liveKnown = sweepLiveKnown;
+    sweepLiveKnown = true;
     for (size_t k = 0; k < count; ++k) {
         SweepBall& b = sw[k];
+        if (liveKnown && !b.live) continue;
         const BallState& s = balls[b.slot];
         b.x = s.p.x;
         b.y = s.p.y;
@@ -1315,21 +1353,25 @@ void PhysicsWorld::Impl::FindBallContacts() {
         b.live = isLive[b.slot] != 0;
         b.awake = s.Active() && b.live;
     }
+    // Ties keep the order of the balls, as when the list was made afresh every substep.
+    const auto before = [](const SweepBall& p, const SweepBall& q) {
+        return p.x < q.x || (p.x == q.x && p.slot < q.slot);
+    };
     for (size_t x = 1; x < count; ++x) {
+        if (!before(sw[x], sw[x - 1])) continue; // mostly in place already
         const SweepBall moving = sw[x];
         size_t y = x;
-        // Ties keep the order of the balls, as when the list was made afresh every substep.
-        for (; y > 0 && (moving.x < sw[y - 1].x || (moving.x == sw[y - 1].x && moving.slot < sw[y - 1].slot)); --y)
-            sw[y] = sw[y - 1];
+        for (; y > 0 && before(moving, sw[y - 1]); --y) sw[y] = sw[y - 1];
         sw[y] = moving;
     }
     const float widest = sweepWidest;
     for (size_t x = 0; x < count; ++x) {
         const SweepBall& sa = sw[x];
+        if (!sa.live) continue; // a ball of the other run
         const float limit = sa.x + sa.r + widest + kBreak;
         for (size_t y = x + 1; y < count && sw[y].x <= limit; ++y) {
             const SweepBall& sb = sw[y];
-            if ((!sa.awake && !sb.awake) || !sa.live || !sb.live) continue;
+            if (!(sa.awake ? sb.live : sb.awake)) continue;
             const float dx = sb.x - sa.x, dy = sb.y - sa.y, dz = sb.z - sa.z;
             const float reach = sa.r + sb.r;
             const float dist2 = dx * dx + dy * dy + dz * dz;
@@ -1575,8 +1617,7 @@ void PhysicsWorld::Impl::CollectTouching() {
         e.PointCount = std::min(touchingPoints, static_cast<int>(e.Points.size()));
         e.RelativeVelocity = PreVelocityOf(b1) - PreVelocityOf(b0);
         if (swap) e = e.Swapped();
-        Touch t{e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger};
-        touchingNow.Add(key, t);
+        touchingNow.Add(key, e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger);
     }
     // The ball contacts found by the world itself. A ball touches the same few parts substep after
     // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
@@ -1602,13 +1643,8 @@ void PhysicsWorld::Impl::CollectTouching() {
                 while (seen != seenEnd && *seen != other) ++seen;
                 if (seen != seenEnd) continue;
                 near.recorded.push_back(other);
-                Touch& t = touchingNow.Append(f.key);
-                t.trigger = f.trigger;
-                t.event.A = {HandleOf(f.key.bodyA), 0};
-                t.event.B = {HandleOf(f.key.bodyB), 0};
-                t.event.Points[0] = f.point;
-                t.event.PointCount = 1;
-                t.event.RelativeVelocity = f.relativeVelocity;
+                touchingNow.Append(f.key, {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
+                                           bodies[f.key.bodyB].generation, -1, f.trigger});
             }
         };
         record(near.touches);
@@ -1635,6 +1671,9 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
 }
 
 void PhysicsWorld::Impl::LiveAll() {
+    if (allLive && live.size() == run.size()) return;
+    allLive = true;
+    sweepLiveKnown = false;
     live.resize(run.size());
     for (uint32_t k = 0; k < run.size(); ++k) live[k] = k;
     isLive.assign(run.size(), 1);
@@ -1648,7 +1687,6 @@ void PhysicsWorld::Impl::LiveAll() {
 // False (one run for all, as ever) when the split saves too little or a body other than a ball moves by
 // itself (Bullet would move it in every run).
 bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
-    passCount = 0;
     if (rate * dt <= 1.0f || run.size() < 2 || OthersMove(true)) return false;
     const uint32_t count = static_cast<uint32_t>(run.size());
     const int most = static_cast<int>(std::ceil(dt * rate));
@@ -1697,11 +1735,13 @@ bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
     for (uint32_t k = 0; k < count; ++k)
         if (!planFast[k] && run[k].Active()) saved += most - planNeed[k];
     if (saved < kLeastSaving) return false;
-    if (passes.size() < 2) passes.resize(2);
-    passes[0].clear();
-    passes[1].clear();
-    for (uint32_t k = 0; k < count; ++k) passes[planFast[k] ? 1 : 0].push_back(k);
-    passCount = 2;
+    // Written in place: the lists keep their room from step to step.
+    runs[0].resize(count);
+    runs[1].resize(count);
+    uint32_t* next[2] = {runs[0].data(), runs[1].data()};
+    for (uint32_t k = 0; k < count; ++k) *next[planFast[k]]++ = k;
+    runs[0].resize(static_cast<size_t>(next[0] - runs[0].data()));
+    runs[1].resize(static_cast<size_t>(next[1] - runs[1].data()));
     return true;
 }
 
@@ -1744,7 +1784,7 @@ void PhysicsWorld::Impl::FinishStep() {
     const auto sameKey = [](const auto& x, const auto& y) { return x.first == y.first; };
     if (std::equal(touchingNow.entries.begin(), touchingNow.entries.end(), touching.entries.begin(),
                    touching.entries.end(), sameKey)) {
-        touchingNow.index = touching.index;
+        std::swap(touchingNow.index, touching.index);
         std::swap(touching, touchingNow);
         touchingNow.Clear();
         return;
@@ -1769,17 +1809,18 @@ void PhysicsWorld::Impl::FinishStep() {
     for (size_t i = 0; i < touchingNow.entries.size(); ++i) {
         if (stillTouching[i]) continue;
         const Touch& t = touchingNow.entries[i].second;
-        ContactEvent e = t.event;
+        ContactEvent e = touchingNow.EventOf(touchingNow.entries[i]);
         e.Type = t.trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         events.push_back(e);
     }
     // Ends in the order of the pairs' bodies, whatever the table's order.
     for (size_t k = 0; k < touching.index.size(); ++k) {
         if (!ended[k]) continue;
-        const Touch& t = touching.entries[touching.index[k].second].second;
+        const auto& entry = touching.entries[touching.index[k].second];
+        const Touch& t = entry.second;
+        ContactEvent e = touching.EventOf(entry);
         // A pair whose body went away ends silently.
-        if (!Get(t.event.A.Body) || !Get(t.event.B.Body)) continue;
-        ContactEvent e = t.event;
+        if (!Get(e.A.Body) || !Get(e.B.Body)) continue;
         e.Type = t.trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
         e.PointCount = 0;
         events.push_back(e);
@@ -1794,6 +1835,7 @@ PhysicsWorld::PhysicsWorld(const BilliardsCoefficients& coefficients) : mImpl(st
 PhysicsWorld::~PhysicsWorld() = default;
 
 BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
+    ++mImpl->edits;
     if (desc.Shapes.empty()) return LogError("CreateBody: a body needs at least one shape"), BodyHandle{};
     for (const auto& s : desc.Shapes) {
         if (!s.IsValid()) return LogError("CreateBody: invalid shape dimensions"), BodyHandle{};
@@ -1845,6 +1887,7 @@ BodyHandle PhysicsWorld::CreateBody(const BodyDesc& desc) {
 }
 
 void PhysicsWorld::DestroyBody(BodyHandle body) {
+    ++mImpl->edits;
     Impl::Body* b = mImpl->Get(body);
     if (!b) return;
     mImpl->RemoveFromWorld(*b);
@@ -2022,11 +2065,13 @@ bool PhysicsWorld::IsSleeping(BodyHandle body) const {
 }
 
 void PhysicsWorld::WakeUp(BodyHandle body) {
+    ++mImpl->edits;
     if (Impl::Body* b = mImpl->Get(body); b && b->rigid() && b->desc.Type == BodyType::Dynamic)
         b->rigid()->activate(true);
 }
 
 void PhysicsWorld::Sleep(BodyHandle body) {
+    ++mImpl->edits;
     Impl::Body* b = mImpl->Get(body);
     if (!b || !b->rigid() || b->desc.Type != BodyType::Dynamic) return;
     b->rigid()->setLinearVelocity(btVector3(0, 0, 0));
@@ -2159,6 +2204,7 @@ void* PhysicsWorld::GetUserData(ColliderRef collider) const {
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    ++mImpl->edits;
     if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31)
         return LogError("IgnoreLayerCollision: layer out of range");
     auto set = [&](int a, int b) {
@@ -2184,6 +2230,7 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 Vector3 PhysicsWorld::GetGravity() const { return FromBt(mImpl->world.getGravity()); }
 
 void PhysicsWorld::SetGravity(Vector3 gravity) {
+    ++mImpl->edits;
     if (!gravity.IsFinite()) return LogError("SetGravity: non-finite gravity");
     mImpl->world.setGravity(ToBt(gravity));
     ++mImpl->ballSettings;
@@ -2201,6 +2248,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
         return w.report = StepReport{};
     }
     ++w.stepCount;
+    if (!w.pushed.empty()) ++w.edits;
     // Only the bodies pushed since the last step carry forces; one out of the world keeps its force.
     std::erase_if(w.pushed, [&](uint32_t i) {
         Impl::Body& b = w.bodies[i];
@@ -2215,17 +2263,18 @@ const StepReport& PhysicsWorld::Step(float dt) {
     });
     w.report = StepReport{};
     w.RefreshParts();
-    w.ReadBalls();
+    w.ReadBalls(true);
     w.LiveAll();
     const float rate = w.TravelRate(dt, 0.0f);
     int n = 0;
     if (w.PlanRuns(dt, rate)) {
         // Runs of balls that cannot meet within the step each take the substeps their own fastest ball needs.
         w.split = true;
-        for (size_t p = 0; p < w.passCount; ++p) {
-            const std::vector<uint32_t>& pass = w.passes[p];
+        for (const std::vector<uint32_t>& balls : w.runs) {
             for (uint32_t k : w.live) w.isLive[k] = 0;
-            w.live = pass;
+            w.live = balls;
+            w.allLive = false;
+            w.sweepLiveKnown = false;
             for (uint32_t k : w.live) w.isLive[k] = 1;
             n = std::max(n, w.RunSubsteps(dt, w.TravelRate(dt, 0.0f)));
         }
@@ -2245,6 +2294,7 @@ const StepReport& PhysicsWorld::Step(float dt) {
                  (w.report.SubstepCapHit ? ", at the cap" : "") + "); reported once per world");
     }
     w.WriteBalls();
+    w.runEdits = w.edits;
     // Balls moved without Bullet get their boxes when Bullet or a query next needs them.
     w.FinishStep();
     return w.report;

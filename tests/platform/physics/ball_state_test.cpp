@@ -58,6 +58,27 @@ TEST(BallState, ChangesBetweenStepsActFromTheNextStep) {
              EXPECT_NEAR(Quaternion::Angle(Quaternion::Identity(), t.World.GetRotation(b)),
                          turn > 180 ? 360 - turn : turn, 5.0f);
          }},
+        // The world keeps its records from one quiet step to the next: a change of the motion must still reach them.
+        {"kicked",
+         [](ShotTable& t, BodyHandle b) { t.World.AddForce(b, t.World.GetVelocity(b), ForceMode::VelocityChange); },
+         [](const ShotTable& t, const ShotTable& twin, BodyHandle b) {
+             EXPECT_GT(t.World.GetVelocity(b).Magnitude(), 1.5f * twin.World.GetVelocity(b).Magnitude());
+         }},
+        {"stopped", [](ShotTable& t, BodyHandle b) { t.World.Sleep(b); },
+         [](const ShotTable& t, const ShotTable&, BodyHandle b) {
+             const std::vector<Sample>& track = t.Tracks[0];
+             EXPECT_EQ(track.back().Position, track[track.size() - 20].Position);
+             EXPECT_TRUE(t.World.IsSleeping(b));
+         }},
+        {"moved aside",
+         [](ShotTable& t, BodyHandle b) {
+             t.World.SetPosition(b, t.World.GetPosition(b) + Vector3{0, 0, 2.0f});
+         },
+         [](const ShotTable& t, const ShotTable& twin, BodyHandle b) {
+             const Vector3 shift = t.World.GetPosition(b) - twin.World.GetPosition(twin.Balls[0]);
+             EXPECT_NEAR(shift.x, 0.0f, 1e-3f);
+             EXPECT_NEAR(shift.z, 2.0f, 1e-3f);
+         }},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
