@@ -16,6 +16,8 @@ using namespace LobbyWidgets;
 namespace {
 
 constexpr float kCellWidth = 250;
+// Between the current step's card and the player's picture beside it.
+constexpr float kProfileGap = 10;
 
 // A step cell: the root button holds the content (the step's disc, moved up or down), whose children are
 // in this order: icon, step text, ticket badge (ticket, "x1"), play icon, stars, left and right dots and
@@ -62,8 +64,10 @@ RectTransform* MakeStepCell(RectTransform* content) {
     Place(leftDots->GetRectTransform(), {0, 0}, {-40, -40});
     Text* rightDots = Label(d, "RightDots", ". . .", {120, 44}, 36, Palette::Soft);
     Place(rightDots->GetRectTransform(), {1, 0}, {40, -40});
-    // The player's picture beside the current step.
-    RectTransform* profile = Place(DefaultControls::CreateElement("Profile", d, {90, 90}), {0, 0.5f}, {-40, 40});
+    // The player's picture left of the current step, clear of its card: the neighbour's card on that side
+    // stands in the other row.
+    RectTransform* profile =
+        Place(DefaultControls::CreateElement("Profile", d, {90, 90}), {0, 0.5f}, {-kProfileGap - 90, 40});
     Image* frame = DefaultControls::CreateImage("Frame", profile, {90, 90});
     frame->SetColor(Palette::Gold);
     RectTransform* picture = DefaultControls::CreateElement("Picture", frame->GetRectTransform(), {80, 80});
@@ -122,7 +126,8 @@ ChallangeStepsPanel* BuildChallengeStepsView(RectTransform* parent) {
     params.orientation = ListViewParams::Orientation::Horizontal;
     params.Layout = KorvelBaseParams::LayoutType::Horizontal;
     params.ItemTemplateSize = kCellWidth;
-    params.contentPadding = {20, 20, 0, 0};
+    // The first step's picture needs the room left of its card.
+    params.contentPadding = {100, 20, 0, 0};
     params.ItemPrefab = MakeStepCell;
     for (bool right : {false, true}) {
         KorvelButton* edge =

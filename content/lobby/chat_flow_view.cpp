@@ -2,6 +2,7 @@
 
 #include "content/lobby/lobby_widgets.h"
 #include "content/visuals/palette.h"
+#include "frame/localization/gui_localize.h"
 #include "frame/localization/localization.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -45,6 +46,11 @@ ChatFlowPanel* BuildChatFlowView(RectTransform* parent) {
     Place(RectOf(field), {0.5f, 0}, {-130, 50});
     if (Text* text = field->TextComponent()) text->SetFontSize(28);
     panel->UserInputField = field;
+    // The empty field's prompt, in the player's language: a sent line leaves the field empty.
+    if (auto* hint = dynamic_cast<Text*>(field->Placeholder())) {
+        hint->SetFontSize(28);
+        GuiLocalize::Bind(hint, "ID_EnterTextHere");
+    }
     // Selecting the field takes the prompt text away before the player types.
     field->GetGameObject()->AddComponent<EventTrigger>()->AddListener(
         EventTrigger::EventTriggerType::Select, [panel](BaseEventData&) { panel->OnInputSelected(); });

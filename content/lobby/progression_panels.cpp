@@ -183,8 +183,9 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
         row.KorvelPassItems.push_back(Slot(rt, "PaidSlot" + std::to_string(i) + "b", {x, -170}, true));
         panel->PassItems.push_back(row);
     }
+    // Light: each paid slot under it is dimmed by its own lock too, and what the pass would bring stays readable.
     Image* lock =
-        W::BoxAt(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {-20, -115}, {1260, 240}, Color(0.05f, 0.06f, 0.08f, 0.7f));
+        W::BoxAt(rt, "KorvelPassLockObject", {0.5f, 0.5f}, {-20, -115}, {1260, 240}, Color(0.05f, 0.06f, 0.08f, 0.3f));
     lock->SetRaycastTarget(false);
     panel->KorvelPassLockObject = lock->GetGameObject();
     Image* plus = W::BoxAt(rt, "KorvelPassPlusObject", {0.5f, 0.5f}, {0, 0}, {1300, 420}, kCell);

@@ -206,9 +206,10 @@ void LanguageList(SettingsPanel* panel, RectTransform* parent, SettingsManager* 
     frame->SetColor(Palette::Panel);
     RectTransform* f = frame->GetRectTransform();
     Place(KeyLabel(f, "Title", "ID_Language", {560, 70}, 36, Palette::Gold)->GetRectTransform(), {0.5f, 1}, {0, -20});
-    ScrollRect* scroll = DefaultControls::CreateScrollView("ScrollView", f, {560, 560});
+    // Between the title and the close button, clear of both: the last entry in view is never under the button.
+    ScrollRect* scroll = DefaultControls::CreateScrollView("ScrollView", f, {560, 530});
     scroll->GetGameObject()->GetComponent<Image>()->SetColor(Color(0, 0, 0, 0));
-    Place(UiLayout::RectOf(scroll), {0.5f, 0.5f}, {0, -20});
+    Place(UiLayout::RectOf(scroll), {0.5f, 0.5f}, {0, -5});
     RectTransform* content = scroll->Content();
     constexpr float kEntry = 64;
     content->SetSizeDelta({0, 13 * (kEntry + 6) + 6});

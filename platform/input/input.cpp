@@ -46,6 +46,8 @@ struct State {
     std::vector<InputEvent> deferred;
     ButtonSet<kKeys> keys;
     std::vector<KeyCode> keysPressed;
+    std::string typed;
+    bool typesText = false;
     ButtonSet<3> mouse;
     ButtonSet<kPadButtons> pad;
     // Index 0: the primary pointer went down.
@@ -201,6 +203,10 @@ void Apply(const InputEvent& e) {
         if (static_cast<size_t>(e.Axis) < kPadAxes)
             s.axes[static_cast<size_t>(e.Axis)] = std::clamp(e.Value, -1.0f, 1.0f);
         break;
+    case Kind::TextTyped:
+        s.typed += e.Text;
+        s.typesText = true;
+        break;
     case Kind::GamepadConnected: ++s.gamepads; break;
     case Kind::GamepadDisconnected:
         s.gamepads = std::max(s.gamepads - 1, 0);
@@ -282,6 +288,7 @@ void Input::BeginFrame() {
     State& s = S();
     s.keys.BeginFrame();
     s.keysPressed.clear();
+    s.typed.clear();
     s.mouse.BeginFrame();
     s.pad.BeginFrame();
     s.primary.BeginFrame();
@@ -332,6 +339,8 @@ bool Input::GetKey(KeyCode k) { return S().keys.Held(static_cast<size_t>(k)); }
 bool Input::GetKeyDown(KeyCode k) { return S().keys.Down(static_cast<size_t>(k)); }
 
 const std::vector<KeyCode>& Input::KeysPressedThisFrame() { return S().keysPressed; }
+const std::string& Input::TextTypedThisFrame() { return S().typed; }
+bool Input::TypesText() { return S().typesText; }
 bool Input::GetKeyUp(KeyCode k) { return S().keys.Up(static_cast<size_t>(k)); }
 bool Input::GetKeyDownThisFixedStep(KeyCode k) { return S().keys.Fixed(static_cast<size_t>(k)); }
 bool Input::AnyKeyDown() { return S().keys.down.any() || S().mouse.down.any() || S().pad.down.any(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     static bool GetKeyDown(KeyCode key);
     // Every key press of this frame in the order they came, a key pressed twice listed twice.
     static const std::vector<KeyCode>& KeysPressedThisFrame();
+    // The text typed this frame (UTF-8), once the device has delivered typed text at all; before that (a
+    // scripted device that only presses keys) TypesText is false and the keys stand for the text.
+    static const std::string& TextTypedThisFrame();
+    static bool TypesText();
     static bool GetKeyUp(KeyCode key);
     static bool GetKeyDownThisFixedStep(KeyCode key);
     static bool AnyKeyDown();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/vector2.h"
 #include "platform/input/gamepad_axis.h"
 #include "platform/input/gamepad_button.h"
@@ -25,6 +27,8 @@ struct InputEvent {
         GamepadAxisMove,
         GamepadConnected,
         GamepadDisconnected,
+        // Text the keyboard typed, as the system's layout and input method made it (UTF-8 in Text).
+        TextTyped,
     };
     Kind Type = Kind::KeyDown;
     KeyCode Key = KeyCode::None;
@@ -37,6 +41,7 @@ struct InputEvent {
     GamepadAxis Axis = GamepadAxis::LeftX;
     // Axis value, -1..1 (triggers 0..1).
     float Value = 0.0f;
+    std::string Text;
 };
 
 } // namespace Quendra

@@ -113,6 +113,10 @@ bool SdlInput::HandleEvent(const SDL_Event& ev) {
         e.Key = FromScancode(ev.key.keysym.scancode);
         if (e.Key == KeyCode::None) return true;
         break;
+    case SDL_TEXTINPUT:
+        e.Type = Kind::TextTyped;
+        e.Text = ev.text.text;
+        break;
     case SDL_MOUSEMOTION:
         if (ev.motion.which == SDL_TOUCH_MOUSEID) return true;
         e.Type = Kind::MouseMove;

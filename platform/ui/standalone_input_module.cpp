@@ -48,9 +48,12 @@ UIInputState StandaloneInputModule::GatherInput() {
     s.home = Input::GetKeyDown(KeyCode::Home);
     s.end = Input::GetKeyDown(KeyCode::End);
     const bool shift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
-    // In the order typed: several keys can go down within one frame of a slow or idle window.
-    for (const KeyCode key : Input::KeysPressedThisFrame())
-        if (const char c = Typed(key, shift)) s.typed.push_back(c);
+    // The system's text follows the keyboard's layout and input method (accents, Thai, Korean, capitals);
+    // only a device that never types text has its keys stand for it, in the order pressed.
+    if (Input::TypesText()) s.typed = Input::TextTypedThisFrame();
+    else
+        for (const KeyCode key : Input::KeysPressedThisFrame())
+            if (const char c = Typed(key, shift)) s.typed.push_back(c);
     return s;
 }
 

@@ -132,12 +132,9 @@ void HiLoPanel::BuildBetColumn() {
     mBetColumn.insert(mBetColumn.begin(), free.begin(), free.end());
     if (mBetColumn.empty()) Logger::LogError("Couldn't recieve any packet data!");
     FillBetButtons();
-    // While bets are chosen the dearest packet's jackpot shows; a game under way keeps its own.
+    // A game under way keeps its packet's bar; while bets are chosen no packet is, so the bar names none.
     GameObject* bets = BetButtonsContainer.Get();
-    std::optional<std::size_t> highest;
-    for (std::size_t position : mBetColumn)
-        if (!highest || packets[position].EntryPrice > packets[*highest].EntryPrice) highest = position;
-    if (highest && (!bets || bets->ActiveSelf())) SelectJackpot(*highest);
+    if (!bets || bets->ActiveSelf()) ClearJackpot();
 }
 
 void HiLoPanel::FillBetButtons() {
@@ -194,6 +191,13 @@ void HiLoPanel::SelectJackpot(std::size_t position) {
         const bool has = packet.HighLowPacketSteps && i < packet.HighLowPacketSteps->size();
         text->SetText(has ? FormatStepPrize(StepChips((*packet.HighLowPacketSteps)[i])) : "");
     }
+}
+
+void HiLoPanel::ClearJackpot() {
+    if (UI::Text* title = JackpotBarTitle.Get()) title->SetText("");
+    // Each packet has its own amounts: until one is chosen the milestones only say there is a prize.
+    for (const Ref<UI::Text>& prize : JackpotStepPrizeTexts)
+        if (UI::Text* text = prize.Get()) text->SetText("?");
 }
 
 void HiLoPanel::Post(std::string_view route, const std::string& body) {
@@ -488,6 +492,7 @@ void HiLoPanel::ReturnToBetSelection() {
     if (UI::Text* current = CurrentBallText.Get()) current->SetText("");
     SetTexts("ID_PlaceHigherBets", "ID_ChooseJackpot");
     SetProgress(0, true);
+    ClearJackpot();
 }
 
 } // namespace Quendra

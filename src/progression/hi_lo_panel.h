@@ -70,7 +70,10 @@ public:
     void BuildBetColumn();
     // The packet positions the bet column shows, in its order.
     const std::vector<std::size_t>& BetColumn() const { return mBetColumn; }
+    // Shows a packet's jackpot and milestone prizes on the bar.
     void SelectJackpot(std::size_t packetPosition);
+    // The bar while no packet is chosen: no jackpot named and no amounts.
+    void ClearJackpot();
     void StartGame(std::size_t packetPosition);
     void OnHighLowButtonsClicked(bool high);
     void OnCashOutButtonClicked();

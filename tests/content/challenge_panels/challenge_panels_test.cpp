@@ -196,6 +196,26 @@ TEST_F(ChallengePanels, TheStepListMarksCompletedCurrentAndLockedSteps) {
     EXPECT_FALSE(locked->StarImages[0]->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Steps()->LastPlayedIndex, 1);
     EXPECT_EQ(Steps()->StarCounter->GetText(), "2/" + std::to_string(3 * count));
+
+    // The player's picture beside the current step, the first one too, covers no card and stays in view.
+    for (const auto& progress : {std::vector<ChallengeProgress>{}, User().ChallengeProgress.value()}) {
+        lobby->Back();
+        Frames(40);
+        User().ChallengeProgress = progress;
+        OpenSet(ChallengeItemType::Zuhmel);
+        list = Steps()->ScrollAdapter->GetAdapter();
+        auto* holder = list->GetItemViewsHolderIfVisible(static_cast<int>(progress.size()));
+        ASSERT_TRUE(holder && holder->RightProfileContainer->ActiveSelf()) << progress.size();
+        const Rect picture = holder->RightProfileContainer->GetComponent<UI::RectTransform>()->CanvasRect();
+        const Rect view = Steps()->ScrollAdapter->Params.scrollRect->Viewport()->CanvasRect();
+        EXPECT_EQ(Rect::Intersect(picture, view), picture) << "step " << progress.size() + 1 << " cuts its picture";
+        for (int i = 0; i < count; ++i) {
+            auto* cell = list->GetItemViewsHolderIfVisible(i);
+            if (!cell) continue;
+            EXPECT_TRUE(Rect::Intersect(picture, cell->BackgroundImage->GetRectTransform()->CanvasRect()).IsEmpty())
+                << "the picture of step " << progress.size() + 1 << " covers step " << i + 1;
+        }
+    }
 }
 
 TEST_F(ChallengePanels, StepsShowTheirSetsPicturesAndAMissingPictureLeavesItsPlaceEmpty) {

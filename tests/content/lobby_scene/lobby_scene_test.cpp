@@ -287,6 +287,16 @@ TEST_F(LobbySceneTest, SelectingTheChatFieldTakesThePromptAway) {
     ASSERT_NE(UI::EventSystem::Current(), nullptr);
     UI::EventSystem::Current()->SetSelectedGameObject(field->GetGameObject());
     EXPECT_EQ(field->GetText(), "");
+    // The empty field (also after a send) prompts in the player's language.
+    const auto* hint = dynamic_cast<const UI::Text*>(field->Placeholder());
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->IsActiveAndEnabled());
+    EXPECT_EQ(hint->GetText(), Localization::Localize("ID_EnterTextHere"));
+    Localization::SetCurrentLanguage("German");
+    Frames(2);
+    EXPECT_EQ(hint->GetText(), "Nachricht eingeben");
+    Localization::SetCurrentLanguage("English");
+    Frames(2);
     // A typed text stays when the field is selected again.
     field->SetTextWithoutNotify("good game");
     UI::EventSystem::Current()->SetSelectedGameObject(nullptr);

@@ -119,6 +119,14 @@ TEST_F(MiniGameVideosTest, TheFreePacketLeadsTheColumnWhileAVideoIsReadyAndGoesW
     EXPECT_TRUE(first.FreeBetPlayButton.Get()->ActiveSelf());
     EXPECT_FALSE(first.BetPlayButton.Get()->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(first.VideoShineRotateAnimation.Get()->IsRotating());
+    // The bar names a jackpot and its amounts only once a packet is chosen: each packet has its own.
+    const auto bar = [&] {
+        std::string shown = hilo->JackpotBarTitle.Get()->GetText();
+        for (const Ref<UI::Text>& prize : hilo->JackpotStepPrizeTexts) shown += "|" + prize.Get()->GetText();
+        return shown;
+    };
+    ASSERT_EQ(hilo->JackpotStepPrizeTexts.size(), 4u);
+    EXPECT_EQ(bar(), "|?|?|?|?") << "no packet chosen yet";
 
     QuendraService::HighLowGameResponse start;
     start.BallId = 7;
@@ -131,6 +139,7 @@ TEST_F(MiniGameVideosTest, TheFreePacketLeadsTheColumnWhileAVideoIsReadyAndGoesW
     EXPECT_FALSE(hilo->BetButtons[2].Root.Get()->ActiveSelf());
     Frames([&] { return hilo->ShownState() == QuendraService::HighLowGameState::Start; });
     ASSERT_EQ(hilo->ShownState(), QuendraService::HighLowGameState::Start);
+    EXPECT_EQ(bar(), "TINY JACKPOT|400|800|1K|1K");
     const nlohmann::json body = LastBody("api/MiniGames/beginhighlowgame/");
     EXPECT_EQ(body["IsAdsRequest"], true);
     EXPECT_EQ(body["PacketIndex"], 3);
@@ -138,6 +147,7 @@ TEST_F(MiniGameVideosTest, TheFreePacketLeadsTheColumnWhileAVideoIsReadyAndGoesW
     EXPECT_FALSE(Sent("PLAY_HILO"));
     hilo->OnGameEndButtonClicked();
     EXPECT_EQ(hilo->BetColumn().size(), 2u) << "still gone back at the bets";
+    EXPECT_EQ(bar(), "|?|?|?|?") << "back at the bets no packet is chosen";
 
     // A later showing offers it again only while a video is left.
     Counter(VideoAdType::HighLowGame, 1);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/engine_scope.h"
 #include "platform/input/input.h"
@@ -50,6 +52,17 @@ TEST_F(SdlInputTest, KeyboardEventsReachTheQueries) {
     EXPECT_TRUE(Input::GetButtonDown("Cancel"));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Keypad7));
     EXPECT_FALSE(Input::GetKey(KeyCode::Z));
+    // The system's typed text comes through as it is, for the frame it was typed in.
+    EXPECT_FALSE(Input::TypesText());
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "\xC3\x9C\xC3\x9F");
+    SDL_PushEvent(&text);
+    Pump();
+    EXPECT_TRUE(Input::TypesText());
+    EXPECT_EQ(Input::TextTypedThisFrame(), "\xC3\x9C\xC3\x9F");
+    Pump();
+    EXPECT_EQ(Input::TextTypedThisFrame(), "");
 }
 
 TEST_F(SdlInputTest, VirtualGameControllerButtonsAndSticks) {

@@ -315,5 +315,21 @@ TEST_F(EventTest, ControlsThroughTheInputModule) {
     }
     frame();
     EXPECT_EQ(field->GetText(), "the ball");
+    // A keyboard whose system types text: the text goes in as its layout made it (an umlaut, Thai, a capital
+    // Z from the key a US layout calls Y), and the keys that made it type nothing of their own.
+    field->SetTextWithoutNotify("");
+    clickAt(Centre(field));
+    ASSERT_TRUE(field->IsFocused());
+    for (const char* text : {"Ü", "ท", "Z"}) {
+        InputEvent typed;
+        typed.Type = InputEvent::Kind::TextTyped;
+        typed.Text = text;
+        ScriptedInput::PressKey(KeyCode::Y);
+        Input::Enqueue(typed);
+        frame();
+        ScriptedInput::ReleaseKey(KeyCode::Y);
+        frame();
+    }
+    EXPECT_EQ(field->GetText(), "ÜทZ");
     Input::Reset();
 }

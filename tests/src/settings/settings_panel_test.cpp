@@ -4,9 +4,11 @@
 #include "frame/input/korvel_slider.h"
 #include "frame/settings/language_dropdown.h"
 #include "frame/widgets/korvel_tab_manager.h"
+#include "frame/widgets/layout_group_scroller.h"
 #include "platform/engine/quality_settings.h"
 #include "platform/render/font.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "settings_page_fixture.h"
@@ -162,6 +164,10 @@ TEST_F(SettingsPanelTest, TheLanguageListSwitchesEveryTextAndPostsOncePerChange)
     EXPECT_EQ(UI::EventSystem::Current()->CurrentSelectedGameObject(), list.Toggles()[0]->GetGameObject());
     list.OnLanguageIDChanged(0);
     EXPECT_TRUE(posts.empty());
+    // The close button stands below the entries in view, not over the last of them.
+    const Rect entries = list.ScrollBar->ScrollRect->Viewport()->CanvasRect();
+    const Rect close = list.CloseButton->GetGameObject()->GetComponent<UI::RectTransform>()->CanvasRect();
+    EXPECT_TRUE(Rect::Intersect(entries, close).IsEmpty());
 
     auto title = [&] {
         return panel->GetGameObject()
