@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -198,8 +199,8 @@ public:
 
     // Pause and resume of the application: acknowledgements go on from a thread of their own.
     void OnApplicationPause(bool paused) override;
-    // Acknowledgement-only services the pause thread made (for tests and logs).
-    int PauseAcksSent() const { return mPauseAcks; }
+    // Acknowledgement-only services the pause thread made (for tests and logs); readable while it runs.
+    int PauseAcksSent() const { return mPauseAcks.load(std::memory_order_relaxed); }
     // Seconds since start-up on the engine's real clock.
     static float Now();
 
@@ -239,7 +240,7 @@ private:
     std::thread mThread;
     V2QdPhotonClient* mThreadClient = nullptr;
     std::mutex mThreadClientLock;
-    int mPauseAcks = 0;
+    std::atomic<int> mPauseAcks{0};
     bool mChatUsedSend = false;
     float mConnectDeadline = -1;
     bool mConnectTimedOut = false;
