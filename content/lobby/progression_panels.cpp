@@ -1,3 +1,4 @@
+#include "content/visuals/challenge_pictures.h"
 #include "content/visuals/division_emblems.h"
 #include "content/lobby/progression_panels.h"
 #include "frame/widgets/tips_manager.h"
@@ -165,9 +166,15 @@ KorvelPassRewardPanel* BuildKorvelPassReward(RectTransform* parent) {
     panel->RankText = W::TextAt(rt, "RankText", {0, 1}, {140, -170}, {200, 60}, 48, Color::White());
     panel->NextRankText = W::TextAt(rt, "NextRankText", {1, 1}, {-140, -170}, {200, 60}, 40, Palette::Soft);
     panel->StarCountText = W::TextAt(rt, "StarCountText", {0.5f, 1}, {-400, -150}, {80, 50}, 30, Palette::Gold);
+    const std::vector<SpritePtr> stars = ChallengePictures::Stars();
+    panel->InActiveStar = stars.at(0);
+    panel->ActiveStar = stars.at(1);
     for (int i = 0; i < 10; ++i) {
         Image* star =
             W::BoxAt(rt, "Star" + std::to_string(i), {0.5f, 1}, {-320.0f + 70.0f * i, -150}, {50, 50}, Color::White());
+        star->SetSprite(panel->InActiveStar);
+        star->SetPreserveAspect(true);
+        star->SetRaycastTarget(false);
         panel->Stars.push_back(star);
     }
     panel->GetTierText = W::TextAt(rt, "GetTierText", {0.5f, 0}, {0, 40}, {900, 50}, 26, Palette::Soft);

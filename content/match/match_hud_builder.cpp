@@ -1155,6 +1155,7 @@ IngameHUD* MatchHudBuilder::Build(IngameUIManager& ui) {
     CentreMessage(ui, root);
     IngameChallengePanel* challenge = ChallengeStats(root);
     Chat(ui, root);
+    TutorialHintsBuilder::BuildOverlay(ui, root);
     // Over everything else: the result panel, then the modal box.
     Canvas* top = DefaultControls::CreateCanvas("IngameOverlay_Canvas", 20);
     auto* topRoot = dynamic_cast<RectTransform*>(top->GetTransform());

@@ -137,10 +137,10 @@ Overlay* ShootHint(RectTransform* hudRoot, const char* name, const char* textKey
     return hint;
 }
 
-Button* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 position,
+Button* OverlayButton(RectTransform* parent, const char* name, Vector2 size, Vector2 corner, Vector2 position,
                       std::function<void()> click) {
     Button* button = DefaultControls::CreateButton(name, parent, " ", size);
-    At(button->GetGameObject()->GetComponent<RectTransform>(), {0, 0}, {0, 0}, position);
+    At(button->GetGameObject()->GetComponent<RectTransform>(), corner, corner, position);
     if (auto* image = button->GetGameObject()->GetComponent<Image>()) image->SetColor(kHintPanel);
     button->OnClick.Add(button, std::move(click));
     Text* caption = button->GetGameObject()->GetComponentInChildren<Text>();
@@ -182,14 +182,15 @@ void TutorialHintsBuilder::BuildOverlay(IngameUIManager& ui, RectTransform* root
     Text* hand = Hand(overlay, {0.5f, 0.5f}, {0, -5000}, 0);
     hand->SetColor(Palette::Gold);
     panel->HelperHand = Ref<RectTransform>(hand->GetRectTransform());
-    // The buttons sit in the bottom-left corner, under no ball and beside no control of the HUD.
+    // The buttons stand one above the other in the bottom-right corner, under the camera button and right of
+    // the text box: the bottom-left corner is the chat's in a match with a friend.
     TutorialPanel* p = panel;
-    panel->SkipCaption =
-        Ref<Text>(CaptionOf(OverlayButton(overlay, "SkipButton", {300, 64}, {28, 28}, [p] { p->OnSkipInMatch(); })));
-    panel->SkipAllCaption = Ref<Text>(
-        CaptionOf(OverlayButton(overlay, "SkipAllButton", {300, 64}, {340, 28}, [p] { p->OnSkipAllInMatch(); })));
-    Button* next =
-        OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {860, 14}, [p] { p->OnNextButtonClicked(); });
+    panel->SkipCaption = Ref<Text>(
+        CaptionOf(OverlayButton(overlay, "SkipButton", {300, 64}, {1, 0}, {-28, 28}, [p] { p->OnSkipInMatch(); })));
+    panel->SkipAllCaption = Ref<Text>(CaptionOf(
+        OverlayButton(overlay, "SkipAllButton", {300, 64}, {1, 0}, {-28, 108}, [p] { p->OnSkipAllInMatch(); })));
+    Button* next = OverlayButton(box->GetRectTransform(), "NextButton", {220, 64}, {0, 0}, {860, 14},
+                                 [p] { p->OnNextButtonClicked(); });
     panel->NextCaption = Ref<Text>(CaptionOf(next));
     panel->NextButton = Ref<GameObject>(next->GetGameObject());
     overlay->GetGameObject()->SetActive(false);
@@ -218,7 +219,6 @@ void TutorialHintsBuilder::Build(IngameUIManager& ui, RectTransform* hudRoot) {
     line->SetEnabled(false);
     manager->TargetLineRenderer = Ref<LineRenderer>(line);
     manager->Initialize(&ui);
-    BuildOverlay(ui, hudRoot);
 }
 
 } // namespace Quendra

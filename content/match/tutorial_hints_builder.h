@@ -12,7 +12,8 @@ class RectTransform;
 // balls, and the line from the cue ball to the target. Built in every match; they act in the guided one.
 struct TutorialHintsBuilder {
     static void Build(IngameUIManager& ui, UI::RectTransform* hudRoot);
-    // The match's tutorial overlay: the running module's text, hand and skip buttons.
+    // The match's tutorial overlay: the running module's text, hand and skip buttons. Built after the rest of
+    // the HUD, the chat included, so it draws and takes presses above them.
     static void BuildOverlay(IngameUIManager& ui, UI::RectTransform* root);
 };
 

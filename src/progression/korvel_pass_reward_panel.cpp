@@ -135,7 +135,7 @@ void KorvelPassRewardPanel::UpdateStarsPanel(int starCount) {
     SetText(StarCountText, std::to_string(starCount));
     for (std::size_t i = 0; i < Stars.size(); ++i)
         if (UI::Image* star = Stars[i].Get())
-            star->SetColor(static_cast<int>(i) < starCount ? ActiveStar : InActiveStar);
+            star->SetSprite(static_cast<int>(i) < starCount ? ActiveStar : InActiveStar);
 }
 
 void KorvelPassRewardPanel::FillSlot(PassItem& slot, const SeasonRewardData* reward) {

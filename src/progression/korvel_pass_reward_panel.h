@@ -6,6 +6,7 @@
 
 #include "frame/panels/korvel_panel.h"
 #include "platform/json/date_time.h"
+#include "platform/render/sprite.h"
 #include "progression/korvel_pass_rewards.h"
 
 namespace QuendraService {
@@ -53,8 +54,7 @@ public:
     // The pane that describes the reward tapped last.
     Ref<KorvelPassItemDetail> ItemDetail;
     std::vector<Ref<UI::Image>> Stars;
-    Color ActiveStar{1, 0.8f, 0.2f, 1};
-    Color InActiveStar{0.3f, 0.3f, 0.35f, 1};
+    SpritePtr ActiveStar, InActiveStar;
     Ref<GameObject> UpgradeNowObject, PurchaseRankObject, KorvelPassLockObject, KorvelPassPlusObject;
     std::vector<KorvelPassRewardItem> PassItems;
 

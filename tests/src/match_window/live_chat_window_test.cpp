@@ -18,6 +18,11 @@
 #include "match_interface/panels/carom_match_panel.h"
 #include "match_interface/ingame_hud.h"
 #include "match_interface/panels/v2_chat_controller.h"
+#include "content/tutorial/built_in_tutorial.h"
+#include "modes/tutorial_manager.h"
+#include "modes/tutorial_panel.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/engine/game_object.h"
 #include "platform/input/input.h"
 #include "platform/input/scripted_input.h"
@@ -197,6 +202,47 @@ TEST_F(LiveChatWindow, ThePlayerTypesAndPicksQuickMessagesAndReadsTheOpponent) {
     Step(2);
     EXPECT_EQ(chat->ChatGroup->Alpha(), 1.0f);
     EXPECT_TRUE(chat->ChatGroup->BlocksRaycasts());
+}
+
+// A new account still in the first module plays a friend: the tour's overlay stands above the chat, its skip
+// buttons take their own presses and leave the chat's controls uncovered.
+TEST_F(LiveChatWindow, TheFirstModulesSkipButtonsStandAboveTheChatAndClearOfIt) {
+    TutorialManager& tutorial = TutorialManager::Instance();
+    auto user = std::make_shared<QuendraService::UserData>();
+    user->TutorialState = QuendraService::TutorialState::Module1;
+    tutorial.LoadSteps(BuiltInTutorial::TutorialData());
+    tutorial.BindAccount(user, false, nullptr);
+    ASSERT_TRUE(tutorial.ControlAndStartTutorialModule(QuendraService::TutorialState::Module1));
+    while (!tutorial.IsAt(1, 4)) ASSERT_TRUE(tutorial.NextStep());
+    ASSERT_NO_FATAL_FAILURE(Start(QuendraService::GameType::EightBall));
+    ASSERT_TRUE(chat && chat->IsInitialized);
+    auto* tour = Object::FindObjectOfType<TutorialPanel>();
+    ASSERT_NE(tour, nullptr);
+    ASSERT_TRUE(
+        StepUntil([&] { return tour->SkipCaption && tour->SkipCaption->GetGameObject()->ActiveInHierarchy(); }));
+    Step(10);
+    Screenshot("live_chat_tutorial.png");
+    const auto under = [](const GameObject* hit, const Component* button) {
+        for (const Transform* t = hit ? hit->GetTransform() : nullptr; t; t = t->Parent())
+            if (t == button->GetTransform()) return true;
+        return false;
+    };
+    const auto overlap = [](Rect a, Rect b) {
+        return a.XMin() < b.XMax() && b.XMin() < a.XMax() && a.YMin() < b.YMax() && b.YMin() < a.YMax();
+    };
+    for (UI::Text* caption : {tour->SkipCaption.Get(), tour->SkipAllCaption.Get()}) {
+        auto* button = caption->GetGameObject()->GetComponentInParent<UI::Button>();
+        ASSERT_NE(button, nullptr);
+        const Rect at = RectOf(button);
+        const auto hits = UI::GraphicRaycaster::RaycastAll(at.Center());
+        ASSERT_FALSE(hits.empty());
+        EXPECT_TRUE(under(hits.front().gameObject, button)) << hits.front().gameObject->Name() << " takes the press";
+        for (const Component* control : {static_cast<const Component*>(chat->ChatButton.Get()),
+                                         static_cast<const Component*>(chat->InputField.Get()),
+                                         static_cast<const Component*>(chat->ChatPanel.Get())})
+            EXPECT_FALSE(overlap(at, RectOf(control))) << control->GetGameObject()->Name() << " under a skip button";
+    }
+    tutorial.IsPlayerConnectionEnded();
 }
 
 // The game server's word on the charges of a shot: the item that ran out brings the recharge question over the

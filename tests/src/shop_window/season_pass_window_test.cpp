@@ -11,6 +11,7 @@
 #include "platform/ui/text.h"
 #include "progression/korvel_pass_offer_item.h"
 #include "progression/korvel_pass_offer_panel.h"
+#include "progression/korvel_pass_reward_panel.h"
 #include "progression/purchase_rank_and_reward_panel.h"
 #include "records/web/user_season_progress_data.h"
 
@@ -103,6 +104,27 @@ TEST_F(SeasonPassWindowTest, ThePassAndTwoRanksBoughtWithGoldRevealTheirRewards)
     EXPECT_EQ(user().Chips, chipsBefore + 200);
     Click(ranks->NextButton.Get());
     ASSERT_TRUE(StepUntil([&] { return !ranks->IsActive; }));
+}
+
+// The stars toward the next rank are the lit and unlit star pictures, as many lit as the player has.
+TEST_F(SeasonPassWindowTest, ThePassPageDrawsTheStarsTowardTheNextRank) {
+    ASSERT_TRUE(StepUntil([&] { return Lobby() && Lobby()->CurrentPanel(); }));
+    LobbyManager* lobby = Lobby();
+    web->UpdateUserStars(3);
+    auto* pass = dynamic_cast<KorvelPassRewardPanel*>(lobby->GetPanel(PanelType::KorvelPassReward));
+    ASSERT_NE(pass, nullptr);
+    lobby->GoToPanel(PanelType::KorvelPassReward);
+    ASSERT_TRUE(StepUntil([&] { return pass->IsActive; }));
+    ASSERT_TRUE(pass->ActiveStar && pass->InActiveStar);
+    ASSERT_NE(pass->ActiveStar, pass->InActiveStar);
+    ASSERT_EQ(pass->Stars.size(), 10u);
+    const int lit = web->PlayerData->Star();
+    ASSERT_EQ(lit, 3);
+    for (std::size_t i = 0; i < pass->Stars.size(); ++i)
+        EXPECT_EQ(pass->Stars[i].Get()->GetSprite(), static_cast<int>(i) < lit ? pass->ActiveStar : pass->InActiveStar)
+            << "star " << i;
+    EXPECT_EQ(pass->StarCountText.Get()->GetText(), "3");
+    Shot("pass-stars.png");
 }
 
 // The tour of the pass: its reward step points at a reward the player can press, and pressing it goes on.
