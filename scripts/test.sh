@@ -73,8 +73,9 @@ summarise() {
   [[ -f "$log" ]] || return 0
   echo "test.sh: what failed in $1:"
   if grep -q "The following tests FAILED" "$log"; then
-    sed -n '/The following tests FAILED/,$p' "$log" | head -40
-    grep -E "Failure$|: error:|ERROR: (Address|Thread|Undefined)|SIGSEGV|\*\*\*Timeout|\*\*\*Exception" "$log" | head -40
+    sed -n '/The following tests FAILED/,$p' "$log" | head -40 || true
+    # No match is no failure of the summary (set -e would end the run before the other lanes' stories).
+    grep -E "Failure$|: error:|ERROR: (Address|Thread|Undefined)|WARNING: ThreadSanitizer|SUMMARY: |SIGSEGV|\*\*\*Timeout|\*\*\*Exception" "$log" | head -40 || true
   else
     tail -40 "$log"
   fi
