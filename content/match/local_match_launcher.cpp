@@ -134,12 +134,22 @@ void StepFrame(Engine& engine) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// Steps the engine, a frame at a time, until the condition holds; false after `limit` physics steps' time.
+// Steps the engine, a frame at a time, until the condition holds; false after `limit` physics steps' time
+// in which nothing `progressed` (each step it did starts the count again).
+template <class Done, class Progressed>
+bool StepUntilStalled(Engine& engine, Done done, Progressed progressed, int limit) {
+    const double end = limit * static_cast<double>(PhysicsSettings::kFixedStep);
+    for (double stalled = 0.0; stalled < end && !done(); stalled += gFrameSeconds) {
+        StepFrame(engine);
+        if (progressed()) stalled = 0.0;
+    }
+    return done();
+}
+
 template <class Done>
 bool StepUntil(Engine& engine, Done done, int limit) {
-    const double end = limit * static_cast<double>(PhysicsSettings::kFixedStep);
-    for (double elapsed = 0.0; elapsed < end && !done(); elapsed += gFrameSeconds) StepFrame(engine);
-    return done();
+    return StepUntilStalled(
+        engine, done, [] { return false; }, limit);
 }
 
 Vector3 BodyPosition(const GameObject& ball) { return ball.GetComponent<Rigidbody>()->Position(); }
@@ -435,8 +445,17 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
         });
     // The table stays for the whole match: its ball-in-hand area is looked up once, not every step.
     const Ref<V2SnookerReposition> snookerArea(gm.SnookerReposition());
+    // Live, the opponent may play a long run of turns while this seat waits, each as slow as that process
+    // is starved: the bound is on one turn's stall, and every turn begun or shot rolling restarts it.
+    int turnSeen = gm.States() ? gm.States()->TurnNumber : 0;
+    const auto progressed = [&] {
+        const int turn = gm.States() ? gm.States()->TurnNumber : 0;
+        const bool moved = turn != turnSeen || !gm.AreBallsResting();
+        turnSeen = turn;
+        return gLivePacing && moved;
+    };
     while (tally.Shots < maxShots && !gm.IsOver()) {
-        const bool ready = StepUntil(
+        const bool ready = StepUntilStalled(
             engine,
             [&] {
                 if (gm.IsOver() || LiveSessionEnded(gm)) return true;
@@ -452,8 +471,11 @@ bool AutoPlay(Engine& engine, V2MatchView& gm, const LocalMatchLauncher::Options
                 return gm.IsAvailableToPlay() && gm.IsCueEnabled() && gm.AreSnookerBallResting() &&
                        gm.IsNineBallResting();
             },
-            kTurnLimit);
-        if (!ready) return false;
+            progressed, kTurnLimit);
+        if (!ready) {
+            std::fprintf(stderr, "quendra: no turn of this seat came within %d steps of a stalled match\n", kTurnLimit);
+            return false;
+        }
         if (gm.IsOver() || LiveSessionEnded(gm)) break;
         if (!myTurn()) continue;
         if (V2EightballReposition* rep = gm.PoolReposition(); judged && rep && rep->IsActive()) {

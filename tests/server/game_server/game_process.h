@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -170,7 +171,11 @@ protected:
         mOptions.IdleTimeoutSeconds = 600.0;
         StartServer();
     }
-    void TearDown() override { std::filesystem::remove_all(mFolder); }
+    // A failed match keeps its seat logs, which a busy machine's failure cannot be told from without.
+    void TearDown() override {
+        if (HasFailure()) std::printf("The seat logs stay in %s\n", mFolder.c_str());
+        else std::filesystem::remove_all(mFolder);
+    }
     void StartServer() {
         auto started = GameServer::Start(mOptions);
         // The old server's links linger until the games close their ends, which a loaded machine may

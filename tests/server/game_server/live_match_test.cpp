@@ -125,12 +125,12 @@ TEST_F(LiveMatchTest, ACutLinkRejoinsAndTheMatchStillEndsAlike) {
     ASSERT_GE(mServer->ShotsRelayed(), 3);
     mServer->DropAllLinks();
     ASSERT_TRUE(one.Wait(kMatchSeconds) && two.Wait(kMatchSeconds)) << one.Output() << two.Output();
-    EXPECT_NE(one.Output().find("Trying to reconnect server.."), std::string::npos);
+    EXPECT_NE(one.Output().find("Trying to reconnect server.."), std::string::npos) << one.Output();
     EXPECT_NE(two.Output().find("Link notice: ID_ReconnectedToServer"), std::string::npos) << two.Output();
     EXPECT_EQ(one.ExitCode, 0) << one.Output();
     EXPECT_EQ(two.ExitCode, 0) << two.Output();
-    EXPECT_FALSE(one.Result().empty());
-    EXPECT_EQ(one.Result(), two.Result());
+    EXPECT_FALSE(one.Result().empty()) << one.Output();
+    EXPECT_EQ(one.Result(), two.Result()) << one.Output() << two.Output();
 }
 
 TEST_F(LiveMatchTest, AServerThatForgotTheRoomRefusesTheRejoinAndTheGameSaysSo) {
