@@ -1,5 +1,6 @@
 #include "platform/realtime/realtime_peer.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <deque>
@@ -47,8 +48,11 @@ struct DebugNote {
 };
 using Pending = std::variant<RealtimeStatus, DebugNote, RealtimeMessage>;
 constexpr std::size_t kDiscardChunk = 4096;
-// How long a close waits for queued frames to leave (a quit before it, say) when the other end does not read.
+// How long a close waits for queued frames to leave (a quit before it, say) when the other end neither reads
+// nor answers; each frame that leaves or arrives starts the wait again, up to the cap in all, so a slow or
+// loaded server still gets the quit and one that only talks cannot hold the close up.
 constexpr std::chrono::milliseconds kCloseFlushLimit{300};
+constexpr std::chrono::seconds kCloseFlushCap{10};
 } // namespace
 
 struct RealtimePeer::Impl {
@@ -70,11 +74,18 @@ struct RealtimePeer::Impl {
     std::deque<Pending> Events;
     int Dropped = 0;
     std::chrono::steady_clock::time_point FlushDeadline;
+    std::chrono::steady_clock::time_point FlushCap;
     bool SentEnd = false;
 
     Impl(RealtimeListener& listener, RealtimeProtocol protocol) : Listener(listener), Protocol(protocol) {}
 
     void Note(int level, std::string text) { Events.emplace_back(DebugNote{level, std::move(text)}); }
+
+    // A closing link saw the other end read or answer: it waits on.
+    void CloseProgressed() {
+        if (CurrentState == State::Disconnecting)
+            FlushDeadline = std::min(std::chrono::steady_clock::now() + kCloseFlushLimit, FlushCap);
+    }
 
     // The link is gone: the cause first, then the plain disconnect, as the session expects.
     void Lost(RealtimeStatus cause) {
@@ -149,6 +160,7 @@ struct RealtimePeer::Impl {
             asio::async_read(stream, asio::buffer(Body), [this, gen](const boost::system::error_code& ec, std::size_t) {
                 if (gen != Generation) return;
                 if (ec) return ReadFailed(ec);
+                CloseProgressed();
                 auto message = RealtimeFraming::Decode(Body);
                 if (!message) {
                     ++Dropped;
@@ -197,6 +209,7 @@ struct RealtimePeer::Impl {
                                       return Lost(RealtimeStatus::Exception);
                                   }
                                   Outgoing.pop_front();
+                                  CloseProgressed();
                                   WriteNext();
                               });
         });
@@ -376,6 +389,7 @@ void RealtimePeer::Disconnect() {
         // What was queued before the close still goes (a quit must reach the server); nothing new is taken.
         s.CurrentState = State::Disconnecting;
         s.SentEnd = false;
+        s.FlushCap = std::chrono::steady_clock::now() + kCloseFlushCap;
         s.FlushDeadline = std::chrono::steady_clock::now() + kCloseFlushLimit;
         s.Poll();
         s.FinishDisconnect();

@@ -227,6 +227,38 @@ TEST(RealtimePeerCloseTest, AServerThatNeverReadsDoesNotHoldTheCloseUp) {
     }
 }
 
+// A server that reads, but slowly (a loaded machine): the close waits while it goes on reading, so the frame
+// queued last (a quit) still reaches it and the link ends in order, not reset.
+TEST(RealtimePeerCloseTest, AServerThatReadsSlowlyStillGetsTheLastFrame) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    const std::string address = "127.0.0.1:" + std::to_string(acceptor.local_endpoint().port());
+    std::string received;
+    boost::system::error_code end;
+    std::thread reader([&] {
+        boost::asio::ip::tcp::socket socket(io);
+        acceptor.accept(socket);
+        std::vector<char> chunk(64 * 1024);
+        for (;;) {
+            const std::size_t n = socket.read_some(boost::asio::buffer(chunk), end);
+            if (end) break;
+            received.append(chunk.data(), n);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    TestClient c;
+    ASSERT_TRUE(c.Peer.Connect(address, "QuendraGameServer1"));
+    ASSERT_TRUE(ServiceUntil({&c}, [&] { return c.Peer.PeerState() == RealtimePeer::State::Connected; }));
+    // More than the socket buffers hold, so the last frame leaves only as the reader makes room.
+    for (int i = 0; i < 200; ++i) c.Send(Op::PingServer, {{0, std::string(60 * 1024, 'x')}});
+    c.Send(Op::PingServer, {{0, std::string("the last frame")}});
+    c.Peer.Disconnect();
+    EXPECT_TRUE(ServiceUntil({&c}, [&] { return c.Peer.PeerState() == RealtimePeer::State::Disconnected; }));
+    reader.join();
+    EXPECT_EQ(end, boost::asio::error::eof) << end.message();
+    EXPECT_NE(received.find("the last frame"), std::string::npos) << received.size() << " bytes arrived";
+}
+
 TEST_F(GameServerTest, AWrongTokenIsRefusedAndTheRightOneAccepted) {
     TestClient bad, good;
     Connect(bad, "not-the-token");
