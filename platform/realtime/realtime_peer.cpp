@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 #include <utility>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <openssl/ssl.h>
@@ -75,6 +77,8 @@ struct RealtimePeer::Impl {
     int Dropped = 0;
     std::chrono::steady_clock::time_point FlushDeadline;
     std::chrono::steady_clock::time_point FlushCap;
+    // Bytes of ours the other end had not yet taken at the last look, while closing (-1: not looked yet).
+    int Untaken = -1;
     bool SentEnd = false;
 
     Impl(RealtimeListener& listener, RealtimeProtocol protocol) : Listener(listener), Protocol(protocol) {}
@@ -241,6 +245,15 @@ struct RealtimePeer::Impl {
     // had not read yet); at the limit it closes as it is.
     void FinishDisconnect() {
         if (CurrentState != State::Disconnecting) return;
+        // What left our queue may still sit in the socket's buffers: while the other end goes on taking it,
+        // the close waits (closing early would lose it to the reset of a loaded link).
+        if (tcp::socket* socket = Lowest()) {
+            int untaken = 0;
+            if (::ioctl(socket->native_handle(), SIOCOUTQ, &untaken) == 0) {
+                if (Untaken >= 0 && untaken < Untaken) CloseProgressed();
+                Untaken = untaken;
+            }
+        }
         const bool flushed = Flushed();
         if (flushed && !SentEnd) {
             SentEnd = true;
@@ -390,6 +403,7 @@ void RealtimePeer::Disconnect() {
         s.CurrentState = State::Disconnecting;
         s.SentEnd = false;
         s.FlushCap = std::chrono::steady_clock::now() + kCloseFlushCap;
+        s.Untaken = -1;
         s.FlushDeadline = std::chrono::steady_clock::now() + kCloseFlushLimit;
         s.Poll();
         s.FinishDisconnect();
