@@ -131,8 +131,8 @@ TEST_F(LiveMatchTest, ACutLinkRejoinsAndTheMatchStillEndsAlike) {
     EXPECT_EQ(two.ExitCode, 0) << two.Output();
     EXPECT_FALSE(one.Result().empty()) << one.Output();
     EXPECT_EQ(one.Result(), two.Result()) << one.Output() << two.Output();
-    // The round of the shot the cut came in may need its heal; after it both tables agree to the end.
-    EXPECT_LE(mServer->SnapshotMismatches(), 1) << one.Output() << two.Output();
+    // Both seats play the cut shot and every one after it on one table: no round needs a heal.
+    EXPECT_EQ(mServer->SnapshotMismatches(), 0) << one.Output() << two.Output();
 }
 
 TEST_F(LiveMatchTest, AServerThatForgotTheRoomRefusesTheRejoinAndTheGameSaysSo) {
