@@ -147,10 +147,12 @@ struct Room {
     // The latest turn number a player started.
     std::int32_t TurnNumber = 0;
     // A seat that rejoined waits for the rule state of the seat that stayed: asked for once the table is
-    // settled (no shot since the last agreed snapshots), and taken only when no shot came in between.
+    // settled (no shot since the last agreed snapshots), and taken only when no shot came in between. The
+    // next compared round of a shot settles the rejoin instead (an answer still on its way is then dropped).
     struct RuleDataWanted {
         int ForSeat = -1;
         bool Asked = false;
+        bool Settled = false;
         std::size_t AtShot = 0;
     };
     std::optional<RuleDataWanted> RuleDataFor;
@@ -631,7 +633,7 @@ struct GameServer::Impl {
     // Asks the seat that stayed for its rule state, once no shot waits for its agreed snapshots: in the middle
     // of a shot the rules hold half a turn.
     void AskRuleData(Room& room) {
-        if (!room.RuleDataFor || room.RuleDataFor->Asked) return;
+        if (!room.RuleDataFor || room.RuleDataFor->Asked || room.RuleDataFor->Settled) return;
         const int source = 1 - room.RuleDataFor->ForSeat;
         const Seat& from = room.Seats[static_cast<std::size_t>(source)];
         if (from.Down || !from.Current) return;
@@ -653,11 +655,15 @@ struct GameServer::Impl {
         if (static_cast<Op>(code) != RuleDataOp(room.TheGameType)) return Refuse(code, "rule data of another game");
         auto& wanted = room.RuleDataFor;
         if (!wanted || !wanted->Asked || wanted->ForSeat != 1 - seat) return Refuse(code, "rule data not asked for");
+        if (wanted->Settled) {
+            Log("rule data of room " + room.MatchId + " came after a compared round settled the rejoin; dropped");
+            return wanted.reset();
+        }
         if (room.Shots.size() != wanted->AtShot || !(room.Shots.empty() || room.RoundApproved)) {
-            // A shot came in between: the record holds a turn under way. Asked again once it is agreed.
-            Log("rule data of room " + room.MatchId + " overtaken by a shot; asked again later");
+            // A shot came in between: the record holds a turn under way. The shot's compared round settles it.
+            Log("rule data of room " + room.MatchId + " overtaken by a shot; its round settles the rejoin");
             wanted->Asked = false;
-            return AskRuleData(room);
+            return;
         }
         const int target = wanted->ForSeat;
         wanted.reset();
@@ -726,6 +732,7 @@ struct GameServer::Impl {
         Seat& other = room.Seats[static_cast<std::size_t>(1 - seat)];
         if (!other.Snapshot) return;
         room.RoundApproved = true;
+        if (!room.Shots.empty()) SettleRejoin(room);
         const int shooter = room.Shots.empty() ? seat : room.Shots.back().Seat;
         const auto& reference = *room.Seats[static_cast<std::size_t>(shooter)].Snapshot;
         const auto& watcher = *room.Seats[static_cast<std::size_t>(1 - shooter)].Snapshot;
@@ -737,7 +744,7 @@ struct GameServer::Impl {
         if (mismatch == QuendraNetwork::SyncMismatchType::OK) {
             if (PendingNudge && !room.Shots.empty()) SendNudged(room, reference);
             else ToAll(room, Rsp::GetApproveSync);
-            return AskRuleData(room);
+            return;
         }
         ++Mismatches;
         Log("snapshots differ (" + std::string(EnumName(mismatch)) + ", " +
@@ -745,7 +752,18 @@ struct GameServer::Impl {
             "); the shooter's turn is sent to the other side");
         ToSeat(room, shooter, Rsp::GetApproveSync);
         SendShootersTurn(room, shooter);
-        AskRuleData(room);
+    }
+
+    // A round of a shot that both seats played after a rejoin shows their tables alike, or its heal copies the
+    // shooter's turn to the other seat: the rejoined seat needs no rule state any more. Asked for after it, the
+    // rule state would come from a seat still judging the shot and land on one that may be playing the next.
+    void SettleRejoin(Room& room) {
+        auto& wanted = room.RuleDataFor;
+        if (!wanted || wanted->Settled) return;
+        Log("the rejoin of " + room.Seats[static_cast<std::size_t>(wanted->ForSeat)].PlayerId + " in room " +
+            room.MatchId + " settled by a compared round");
+        if (wanted->Asked) wanted->Settled = true;
+        else wanted.reset();
     }
 
     void SendNudged(Room& room, QuendraNetwork::SyncTurnData snapshot) {

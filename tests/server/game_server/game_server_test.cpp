@@ -346,8 +346,9 @@ TEST_F(GameServerTest, ARejoinGetsTheMissedShotsOnceAndARefusedRejoinIsAnswered)
     EXPECT_TRUE(ServiceUntil({&stranger}, [&] { return stranger.Count(Rsp::CantReconnect) == 1; }));
 }
 
-// The seat that stayed is asked for its rule state once the table is agreed; an answer a shot overtook is not
-// passed on (it holds half a turn) but asked for again, and rule data nobody asked for is dropped.
+// The seat that stayed is asked for its rule state once the table is agreed, and rule data nobody asked for is
+// dropped. An answer a shot overtook, or one that comes after the shot's round was compared, is not passed on:
+// it holds half a turn, and the compared round (agreed, or healed from the shooter) settles the rejoin.
 TEST_F(GameServerTest, ARejoinedSeatIsResetFromTheRuleStateOfTheSeatThatStayed) {
     StartMatch();
     const int session = R::Record<QuendraNetwork::StartSettingsData>(*mB.Last(Rsp::StartGameSession), 0)->SessionId;
@@ -364,32 +365,56 @@ TEST_F(GameServerTest, ARejoinedSeatIsResetFromTheRuleStateOfTheSeatThatStayed) 
     ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mServer->DroppedFrames() > dropped; }));
     EXPECT_EQ(mA.Count(Rsp::ResetEightBallSyncData), 0) << "rule data nobody asked for";
 
-    mB.Peer.Disconnect();
-    ASSERT_TRUE(ServiceUntil({&mA, &mB}, [&] { return mA.Count(Rsp::OpponentConnectionProblem) == 1; }));
-    TestClient back;
-    Connect(back);
-    back.Send(Op::ReconnectToSession,
-              {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "B"))}, {1, std::int32_t{session}}});
-    ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return mA.Count(Rsp::RequestResetSyncDataClient) == 1; }));
-    EXPECT_EQ(R::Value<bool>(*mA.Last(Rsp::RequestResetSyncDataClient), 0), false);
+    // B's link is cut and B comes back on `back`; the seat that stayed is asked for the `asked`th time.
+    const auto rejoin = [&](TestClient& from, TestClient& back, int asked) {
+        from.Peer.Disconnect();
+        ASSERT_TRUE(ServiceUntil({&mA, &from}, [&] { return mA.Count(Rsp::OpponentConnectionProblem) == asked; }));
+        Connect(back);
+        back.Send(Op::ReconnectToSession,
+                  {{0, R::ToValue(QuendraNetwork::ReconnectToSessionData({}, "B"))}, {1, std::int32_t{session}}});
+        ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return mA.Count(Rsp::RequestResetSyncDataClient) == asked; }));
+        EXPECT_EQ(R::Value<bool>(*mA.Last(Rsp::RequestResetSyncDataClient), 0), false);
+    };
+    const auto agreeOn = [&](TestClient& b, float power) {
+        mA.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(power)}});
+        b.Send(Op::GetEightBallSyncTurn, {{0, Snapshot(power)}});
+        ASSERT_TRUE(ServiceUntil({&mA, &b}, [&] { return b.Count(Rsp::GetApproveSync) == 1; }));
+    };
 
-    // A shoots before it answers: that answer is not taken, and A is asked again once the shot is agreed.
-    mA.Send(Op::GetHitBallServer, {{0, Shot(0.7f)}});
-    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.5f)}, {1, false}});
-    ServiceAWhile({&mA, &back});
-    EXPECT_EQ(back.Count(Rsp::ResetEightBallSyncData), 0);
-    EXPECT_EQ(mA.Count(Rsp::RequestResetSyncDataClient), 1);
-    agreeOnShot(back, 0.7f);
-    ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return mA.Count(Rsp::RequestResetSyncDataClient) == 2; }));
-    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.7f, {3, 5})}, {1, false}});
+    // At rest: the answer resets the rejoined seat.
+    TestClient back;
+    rejoin(mB, back, 1);
+    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.5f, {3, 5})}, {1, false}});
     ASSERT_TRUE(ServiceUntil({&mA, &back}, [&] { return back.Count(Rsp::ResetEightBallSyncData) == 1; }));
     const auto reset = R::Record<QuendraNetwork::EightBallSyncData>(*back.Last(Rsp::ResetEightBallSyncData), 0);
     ASSERT_TRUE(reset && reset->EightBallRuleData && reset->ResetSyncData);
     EXPECT_EQ(reset->EightBallRuleData->PocketedBalls, (std::vector<std::int32_t>{3, 5}));
     EXPECT_EQ(reset->ResetSyncData->CurrentPlayerID, "A");
     ASSERT_EQ(reset->ResetSyncData->BallArray.size(), 1u);
-    EXPECT_EQ(reset->ResetSyncData->BallArray[0].Position.x, 0.7f);
+    EXPECT_EQ(reset->ResetSyncData->BallArray[0].Position.x, 0.5f);
     EXPECT_EQ(mA.Count(Rsp::ResetEightBallSyncData), 0);
+
+    // A shoots before it answers; the shot's round, compared, settles the rejoin: nobody is asked again.
+    TestClient second;
+    rejoin(back, second, 2);
+    mA.Send(Op::GetHitBallServer, {{0, Shot(0.7f)}});
+    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.5f)}, {1, false}});
+    agreeOn(second, 0.7f);
+    ServiceAWhile({&mA, &second});
+    EXPECT_EQ(second.Count(Rsp::ResetEightBallSyncData), 0) << "an overtaken answer was passed on";
+    EXPECT_EQ(mA.Count(Rsp::RequestResetSyncDataClient), 2) << "asked again after the compared round";
+
+    // The shot's round is compared before A answers: the late answer is dropped, not refused as malformed.
+    TestClient third;
+    rejoin(second, third, 3);
+    mA.Send(Op::GetHitBallServer, {{0, Shot(0.9f)}});
+    agreeOn(third, 0.9f);
+    const int refused = mServer->DroppedFrames();
+    mA.Send(Op::GetEightBallRuleData, {{0, Snapshot(0.7f)}, {1, false}});
+    ServiceAWhile({&mA, &third});
+    EXPECT_EQ(third.Count(Rsp::ResetEightBallSyncData), 0) << "an answer after the compared round was passed on";
+    EXPECT_EQ(mServer->DroppedFrames(), refused);
+    EXPECT_EQ(mA.Count(Rsp::RequestResetSyncDataClient), 3);
 }
 
 TEST_F(GameServerTest, WhatThePlayersSayReachesTheOtherSeatOnlyAndABadOneIsDropped) {

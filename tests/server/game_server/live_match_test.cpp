@@ -131,6 +131,8 @@ TEST_F(LiveMatchTest, ACutLinkRejoinsAndTheMatchStillEndsAlike) {
     EXPECT_EQ(two.ExitCode, 0) << two.Output();
     EXPECT_FALSE(one.Result().empty()) << one.Output();
     EXPECT_EQ(one.Result(), two.Result()) << one.Output() << two.Output();
+    // Both seats play the cut shot and every one after it on one table: no round needs a heal.
+    EXPECT_EQ(mServer->SnapshotMismatches(), 0) << one.Output() << two.Output();
 }
 
 TEST_F(LiveMatchTest, AServerThatForgotTheRoomRefusesTheRejoinAndTheGameSaysSo) {
