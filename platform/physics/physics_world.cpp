@@ -278,8 +278,9 @@ struct PhysicsWorld::Impl {
     std::vector<SweepBall> sweep;
     float sweepWidest = 0.0f; // the largest radius in sweep (made with it)
     // Whether sweep's live flags are those of the present run: a ball of another run then keeps its place and
-    // flags (it does not move while this run's substeps go).
+    // flags (it does not move while this run's substeps go). sweptLive: the live slots of the flags.
     bool sweepLiveKnown = false;
+    std::vector<uint32_t> sweptLive;
     // The balls' state while a step runs, one tight record each: read from the Bullet bodies when the step
     // begins and again after a substep that went through Bullet, written back (only what changed) before
     // such a substep and when the step ends. Ball-only substeps read and write nothing else of a ball.
@@ -498,6 +499,12 @@ struct PhysicsWorld::Impl {
                 touchable(bulletParts[k]))
                 n.bullet.push_back(k);
     }
+    // A static part of one box or cylinder, whose gap to a ball is measured exactly.
+    static bool IsSimpleStatic(const Body& part) {
+        const ColliderShape::Kind kind = part.desc.Shapes[0].Type;
+        return part.desc.Type == BodyType::Static && !part.compound &&
+               (kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Cylinder);
+    }
     // Forgets what a ball touched (after a teleport), so its contacts are found afresh.
     void ForgetBallContacts(uint32_t index) {
         if (index >= ballNear.size()) return;
@@ -712,10 +719,32 @@ struct PhysicsWorld::Impl {
     void ExactContact(const Body& other, int shape, Vector3 centre, float radius, Vector3& normal,
                       float& separation) const;
     void CollectTouching();
+    void RecordTouches(uint32_t slot);
     float TravelRate(float remaining, float done);
     void LiveAll();
+    void SetLive(const std::vector<uint32_t>& slots);
+    void SetAsideResting(float dt);
+    void FindResting(float travel);
+    // Balls asleep and still that nothing moving can reach within the step (SetAsideResting): they take no
+    // substep, since none would change them; their touches go on.
+    std::vector<uint8_t> resting; // by slot
+    bool anyResting = false;
+    std::vector<uint32_t> restQueue, restLive, notResting;
+    std::vector<uint8_t> restJoined;
+    // The set holds while nothing changed a body and the moving balls have not used up the margin it was
+    // found with (kRestMargin, less twice the fastest travel of every step since).
+    static constexpr float kRestMargin = 2.0f * PhysicsSettings::kUnitsPerMetre / 10.0f;
+    uint64_t restEdits = 0, restVersion = 0;
+    size_t restCount = 0;
+    float restBudget = -1.0f;
+    float restLightest = 1e30f; // the lightest ball's mass
+    static constexpr size_t kFewestResting = 4;
+    // What a resting ball puts into touchingNow each step, made when it was set aside.
+    std::vector<std::pair<PairKey, Touch>> restEntries;
     int RunSubsteps(float dt, float rate);
     bool PlanRuns(float dt, float rate);
+    template <bool Colliding>
+    void GrowReach(std::vector<uint32_t>& queue, std::vector<uint8_t>& joined, size_t left, float margin) const;
     // PlanRuns' working lists (by slot) and the two runs of substeps it planned, the slow balls' first, each a
     // list of slots in order.
     std::vector<int> planNeed;
@@ -1342,6 +1371,7 @@ void PhysicsWorld::Impl::FindBallContacts() {
     const size_t count = sweep.size();
     const BallState* const balls = run.data();
     const bool liveKnown = sweepLiveKnown;
+    if (!liveKnown) sweptLive = live;
     sweepLiveKnown = true;
     for (size_t k = 0; k < count; ++k) {
         SweepBall& b = sw[k];
@@ -1457,9 +1487,7 @@ bool PhysicsWorld::Impl::NeedsBullet() {
                 continue;
             // A turned part's box is loose (a pocket's back wall at 45 degrees): a simple static part is
             // measured exactly before the substep is given to Bullet.
-            const ColliderShape::Kind kind = part.desc.Shapes[0].Type;
-            if (part.desc.Type == BodyType::Static && !part.compound &&
-                (kind == ColliderShape::Kind::Box || kind == ColliderShape::Kind::Cylinder)) {
+            if (IsSimpleStatic(part)) {
                 Vector3 normal;
                 float separation = -1.0f;
                 ExactContact(part, 0, c, ball.radius, normal, separation);
@@ -1619,37 +1647,39 @@ void PhysicsWorld::Impl::CollectTouching() {
         if (swap) e = e.Swapped();
         touchingNow.Add(key, e, b0.desc.Shapes[shape0].IsTrigger || b1.desc.Shapes[shape1].IsTrigger);
     }
-    // The ball contacts found by the world itself. A ball touches the same few parts substep after
-    // substep: each ball keeps the keys it has put in this step, so those are not looked up again. Bullet
-    // never sees these pairs, so a key new to its ball is new to the step; FinishStep indexes them.
-    for (const uint32_t slot : live) {
-        const BallState& ball = run[slot];
-        const uint32_t i = ball.body;
-        BallNear& near = ballNear[i];
-        if (near.recordedStep != stepCount) {
-            near.recordedStep = stepCount;
-            near.recorded.clear();
-        } else if (!near.changed) {
-            continue; // a sleeping ball's touches, recorded already in this step
-        }
-        near.changed = false;
-        // A key of the ball's own touches names the ball and one other body: the other body alone tells it.
-        // Mostly every touch is recorded already (a ball rolling on the bed): the check comes first.
-        const auto record = [&](const std::vector<Found>& list) {
-            for (const Found& f : list) {
-                const uint32_t other = f.key.bodyA == i ? f.key.bodyB : f.key.bodyA;
-                const uint32_t* seen = near.recorded.data();
-                const uint32_t* seenEnd = seen + near.recorded.size();
-                while (seen != seenEnd && *seen != other) ++seen;
-                if (seen != seenEnd) continue;
-                near.recorded.push_back(other);
-                touchingNow.Append(f.key, {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
-                                           bodies[f.key.bodyB].generation, -1, f.trigger});
-            }
-        };
-        record(near.touches);
-        record(near.pairTouches);
+    // The ball contacts found by the world itself.
+    for (const uint32_t slot : live) RecordTouches(slot);
+}
+
+// A ball's touches into touchingNow. A ball touches the same few parts substep after substep: each ball
+// keeps the keys it has put in this step, so those are not looked up again. Bullet never sees these pairs,
+// so a key new to its ball is new to the step; FinishStep indexes them.
+void PhysicsWorld::Impl::RecordTouches(uint32_t slot) {
+    const uint32_t i = run[slot].body;
+    BallNear& near = ballNear[i];
+    if (near.recordedStep != stepCount) {
+        near.recordedStep = stepCount;
+        near.recorded.clear();
+    } else if (!near.changed) {
+        return; // a sleeping ball's touches, recorded already in this step
     }
+    near.changed = false;
+    // A key of the ball's own touches names the ball and one other body: the other body alone tells it.
+    // Mostly every touch is recorded already (a ball rolling on the bed): the check comes first.
+    const auto record = [&](const std::vector<Found>& list) {
+        for (const Found& f : list) {
+            const uint32_t other = f.key.bodyA == i ? f.key.bodyB : f.key.bodyA;
+            const uint32_t* seen = near.recorded.data();
+            const uint32_t* seenEnd = seen + near.recorded.size();
+            while (seen != seenEnd && *seen != other) ++seen;
+            if (seen != seenEnd) continue;
+            near.recorded.push_back(other);
+            touchingNow.Append(f.key, {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
+                                       bodies[f.key.bodyB].generation, -1, f.trigger});
+        }
+    };
+    record(near.touches);
+    record(near.pairTouches);
 }
 
 // Substeps per second the fastest awake ball needs to stay within the travel limit over the `remaining`
@@ -1673,10 +1703,146 @@ float PhysicsWorld::Impl::TravelRate(float remaining, float done) {
 void PhysicsWorld::Impl::LiveAll() {
     if (allLive && live.size() == run.size()) return;
     allLive = true;
-    sweepLiveKnown = false;
     live.resize(run.size());
     for (uint32_t k = 0; k < run.size(); ++k) live[k] = k;
     isLive.assign(run.size(), 1);
+    sweepLiveKnown = live == sweptLive;
+}
+
+// The slots the next substeps simulate, less those set aside at rest. The sweep keeps its live flags while
+// the set stays as it was (a table at rest keeps it from step to step).
+void PhysicsWorld::Impl::SetLive(const std::vector<uint32_t>& slots) {
+    const std::vector<uint32_t>* next = &slots;
+    if (anyResting && &slots != &notResting) {
+        restLive.clear();
+        for (const uint32_t k : slots)
+            if (!resting[k]) restLive.push_back(k);
+        next = &restLive;
+    }
+    if (*next == live && isLive.size() == run.size()) return;
+    for (const uint32_t k : live) isLive[k] = 0;
+    isLive.resize(run.size(), 0);
+    live = *next;
+    allLive = live.size() == run.size();
+    sweepLiveKnown = live == sweptLive;
+    for (const uint32_t k : live) isLive[k] = 1;
+}
+
+// Sets aside the balls asleep and still that no moving ball can reach within the step of dt seconds, by
+// the bound PlanRuns keeps runs apart with: no ball gets faster within the step than the table's whole
+// kinetic energy in its lightest ball (plus what gravity adds), and a ball within reach of one that may move
+// may move too. A substep would change nothing of such a ball but its pre-substep velocity and cloth flag
+// (both set here as it would set them); its touches go on as a sleeping ball's do. The set is found with a
+// margin and kept over the next steps until their travel has used the margin up.
+void PhysicsWorld::Impl::SetAsideResting(float dt) {
+    const uint32_t count = static_cast<uint32_t>(run.size());
+    if (count < 2 || gDisableDeactivation || gDeactivationTime == 0.0f || OthersMove(false)) {
+        anyResting = false;
+        restBudget = -1.0f;
+        resting.assign(count, 0);
+        return;
+    }
+    // While the set holds, every awake ball is among those not resting (in the order of the balls).
+    const bool same = restEdits == edits && restVersion == partsVersion && restCount == count && restBudget >= 0.0f;
+    float energy = 0.0f;
+    const auto add = [&](const BallState& b) {
+        if (b.Active()) energy += b.mass * (b.v.SqrMagnitude() + 0.4f * b.radius * b.radius * b.w.SqrMagnitude());
+    };
+    if (same) {
+        for (const uint32_t k : notResting) add(run[k]);
+    } else {
+        restLightest = 1e30f;
+        for (const BallState& b : run) {
+            restLightest = std::min(restLightest, b.mass);
+            add(b);
+        }
+    }
+    const float travel = 2.0f * (std::sqrt(energy / restLightest) + world.getGravity().length() * dt) * dt;
+    if (same && restBudget >= travel) {
+        restBudget -= travel;
+    } else {
+        FindResting(travel);
+    }
+    if (!anyResting) return;
+    touchingNow.entries.insert(touchingNow.entries.end(), restEntries.begin(), restEntries.end());
+}
+
+// The resting set afresh (see SetAsideResting), with the margin for the steps to come.
+void PhysicsWorld::Impl::FindResting(float travel) {
+    const uint32_t count = static_cast<uint32_t>(run.size());
+    restEdits = edits;
+    restVersion = partsVersion;
+    restCount = count;
+    restBudget = kRestMargin;
+    // Joined: not resting. From every ball that is not at rest, every still ball within reach joins (and
+    // reaches further); a few still balls are not worth the search (each saves little in a substep).
+    restJoined.resize(count);
+    restQueue.clear();
+    for (uint32_t k = 0; k < count; ++k) {
+        const BallState& b = run[k];
+        const bool still = b.activation == ISLAND_SLEEPING && b.v.SqrMagnitude() == 0.0f && b.w.SqrMagnitude() == 0.0f;
+        restJoined[k] = !still;
+        if (!still) restQueue.push_back(k);
+    }
+    const size_t left = count - restQueue.size();
+    if (left < kFewestResting) restJoined.assign(count, 1);
+    else GrowReach<false>(restQueue, restJoined, left, kBreak + kRestMargin + travel);
+    anyResting = false;
+    for (uint32_t k = 0; k < count; ++k) anyResting = anyResting || !restJoined[k];
+    resting.assign(count, 0);
+    if (!anyResting) {
+        notResting.resize(count);
+        for (uint32_t k = 0; k < count; ++k) notResting[k] = k;
+        restEntries.clear();
+        return;
+    }
+    for (uint32_t k = 0; k < count; ++k) resting[k] = !restJoined[k];
+    notResting.clear();
+    restEntries.clear();
+    for (uint32_t k = 0; k < count; ++k) {
+        if (!resting[k]) {
+            notResting.push_back(k);
+            continue;
+        }
+        BallState& b = run[k];
+        b.pre = b.v;
+        b.onCloth = false;
+        // A touch of another ball that went away ends, as a sleeping ball's substep finds.
+        BallNear& near = ballNear[b.body];
+        std::erase_if(near.pairTouches, [&](const Found& f) {
+            const BallState* other = StateOf(f.key.bodyB);
+            return !other || other->Active();
+        });
+        near.changed = true; // recorded afresh once it moves again
+        for (const std::vector<Found>* list : {&near.touches, &near.pairTouches})
+            for (const Found& f : *list)
+                restEntries.push_back({f.key,
+                                       {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
+                                        bodies[f.key.bodyB].generation, -1, f.trigger}});
+    }
+}
+
+// From the balls of `queue`, every ball not yet `joined` (by slot) within reach of one of them joins the queue
+// and reaches further; `left` counts the balls not joined. Between balls a and b the reach is 2 (ra + rb) +
+// margin: twice their touching distance, for the moves of the corrections besides their travel (in the
+// margin). With Colliding, only balls that collide with the queued one join.
+template <bool Colliding>
+void PhysicsWorld::Impl::GrowReach(std::vector<uint32_t>& queue, std::vector<uint8_t>& joined, size_t left,
+                                   float margin) const {
+    const uint32_t count = static_cast<uint32_t>(run.size());
+    for (size_t q = 0; q < queue.size() && left > 0; ++q) {
+        const BallState& a = run[queue[q]];
+        for (uint32_t k = 0; k < count; ++k) {
+            if (joined[k]) continue;
+            const BallState& b = run[k];
+            const float reach = 2.0f * (a.radius + b.radius) + margin;
+            if ((a.p - b.p).SqrMagnitude() > reach * reach || (Colliding && !Collides(bodies[a.body], bodies[b.body])))
+                continue;
+            joined[k] = 1;
+            queue.push_back(k);
+            --left;
+        }
+    }
 }
 
 // Splits the balls in two runs of substeps when that saves enough: the balls that need the most substeps
@@ -1719,18 +1885,7 @@ bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
             planFast[k] = 1;
             planQueue.push_back(k);
         }
-    const float both = kBreak + (fastest + slowBound) * dt;
-    for (size_t q = 0; q < planQueue.size(); ++q) {
-        const BallState& a = run[planQueue[q]];
-        for (uint32_t k = 0; k < count; ++k) {
-            if (planFast[k]) continue;
-            const BallState& b = run[k];
-            const float reach = 2.0f * (a.radius + b.radius) + both;
-            if ((a.p - b.p).SqrMagnitude() > reach * reach || !Collides(bodies[a.body], bodies[b.body])) continue;
-            planFast[k] = 1;
-            planQueue.push_back(k);
-        }
-    }
+    GrowReach<true>(planQueue, planFast, count - planQueue.size(), kBreak + (fastest + slowBound) * dt);
     saved = 0;
     for (uint32_t k = 0; k < count; ++k)
         if (!planFast[k] && run[k].Active()) saved += most - planNeed[k];
@@ -2264,22 +2419,19 @@ const StepReport& PhysicsWorld::Step(float dt) {
     w.report = StepReport{};
     w.RefreshParts();
     w.ReadBalls(true);
-    w.LiveAll();
+    w.SetAsideResting(dt);
+    if (w.anyResting) w.SetLive(w.notResting);
+    else w.LiveAll();
     const float rate = w.TravelRate(dt, 0.0f);
     int n = 0;
     if (w.PlanRuns(dt, rate)) {
         // Runs of balls that cannot meet within the step each take the substeps their own fastest ball needs.
         w.split = true;
         for (const std::vector<uint32_t>& balls : w.runs) {
-            for (uint32_t k : w.live) w.isLive[k] = 0;
-            w.live = balls;
-            w.allLive = false;
-            w.sweepLiveKnown = false;
-            for (uint32_t k : w.live) w.isLive[k] = 1;
+            w.SetLive(balls);
             n = std::max(n, w.RunSubsteps(dt, w.TravelRate(dt, 0.0f)));
         }
         w.split = false;
-        w.LiveAll();
     } else {
         n = w.RunSubsteps(dt, rate);
     }
