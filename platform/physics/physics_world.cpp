@@ -727,10 +727,9 @@ struct PhysicsWorld::Impl {
     void FindResting(float travel);
     // Balls asleep and still that nothing moving can reach within the step (SetAsideResting): they take no
     // substep, since none would change them; their touches go on.
-    std::vector<uint8_t> resting; // by slot
+    std::vector<uint8_t> mayMove; // by slot: 0 for a resting ball
     bool anyResting = false;
-    std::vector<uint32_t> restQueue, restLive, notResting;
-    std::vector<uint8_t> restJoined;
+    std::vector<uint32_t> restQueue, notResting;
     // The set holds while nothing changed a body and the moving balls have not used up the margin it was
     // found with (kRestMargin, less twice the fastest travel of every step since).
     static constexpr float kRestMargin = 2.0f * PhysicsSettings::kUnitsPerMetre / 10.0f;
@@ -744,7 +743,16 @@ struct PhysicsWorld::Impl {
     int RunSubsteps(float dt, float rate);
     bool PlanRuns(float dt, float rate);
     template <bool Colliding>
-    void GrowReach(std::vector<uint32_t>& queue, std::vector<uint8_t>& joined, size_t left, float margin) const;
+    size_t GrowReach(std::vector<uint32_t>& queue, std::vector<uint8_t>& joined, size_t left, float margin) const;
+    // Twice a ball's kinetic energy, linear and spin (a solid sphere's inertia 2/5 m r^2).
+    static float TwiceKineticEnergy(const BallState& b) {
+        return b.mass * (b.v.SqrMagnitude() + 0.4f * b.radius * b.radius * b.w.SqrMagnitude());
+    }
+    // A touch the world found, as it goes into a TouchSet.
+    Touch TouchOf(const Found& f) const {
+        return {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation, bodies[f.key.bodyB].generation,
+                -1,      f.trigger};
+    }
     // PlanRuns' working lists (by slot) and the two runs of substeps it planned, the slow balls' first, each a
     // list of slots in order.
     std::vector<int> planNeed;
@@ -1674,8 +1682,7 @@ void PhysicsWorld::Impl::RecordTouches(uint32_t slot) {
             while (seen != seenEnd && *seen != other) ++seen;
             if (seen != seenEnd) continue;
             near.recorded.push_back(other);
-            touchingNow.Append(f.key, {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
-                                       bodies[f.key.bodyB].generation, -1, f.trigger});
+            touchingNow.Append(f.key, TouchOf(f));
         }
     };
     record(near.touches);
@@ -1709,20 +1716,13 @@ void PhysicsWorld::Impl::LiveAll() {
     sweepLiveKnown = live == sweptLive;
 }
 
-// The slots the next substeps simulate, less those set aside at rest. The sweep keeps its live flags while
-// the set stays as it was (a table at rest keeps it from step to step).
+// The slots the next substeps simulate. The sweep keeps its live flags while the set stays as it was (a table
+// at rest keeps it from step to step).
 void PhysicsWorld::Impl::SetLive(const std::vector<uint32_t>& slots) {
-    const std::vector<uint32_t>* next = &slots;
-    if (anyResting && &slots != &notResting) {
-        restLive.clear();
-        for (const uint32_t k : slots)
-            if (!resting[k]) restLive.push_back(k);
-        next = &restLive;
-    }
-    if (*next == live && isLive.size() == run.size()) return;
+    if (slots == live && isLive.size() == run.size()) return;
     for (const uint32_t k : live) isLive[k] = 0;
     isLive.resize(run.size(), 0);
-    live = *next;
+    live = slots;
     allLive = live.size() == run.size();
     sweepLiveKnown = live == sweptLive;
     for (const uint32_t k : live) isLive[k] = 1;
@@ -1739,14 +1739,13 @@ void PhysicsWorld::Impl::SetAsideResting(float dt) {
     if (count < 2 || gDisableDeactivation || gDeactivationTime == 0.0f || OthersMove(false)) {
         anyResting = false;
         restBudget = -1.0f;
-        resting.assign(count, 0);
         return;
     }
     // While the set holds, every awake ball is among those not resting (in the order of the balls).
     const bool same = restEdits == edits && restVersion == partsVersion && restCount == count && restBudget >= 0.0f;
     float energy = 0.0f;
     const auto add = [&](const BallState& b) {
-        if (b.Active()) energy += b.mass * (b.v.SqrMagnitude() + 0.4f * b.radius * b.radius * b.w.SqrMagnitude());
+        if (b.Active()) energy += TwiceKineticEnergy(b);
     };
     if (same) {
         for (const uint32_t k : notResting) add(run[k]);
@@ -1774,33 +1773,23 @@ void PhysicsWorld::Impl::FindResting(float travel) {
     restVersion = partsVersion;
     restCount = count;
     restBudget = kRestMargin;
-    // Joined: not resting. From every ball that is not at rest, every still ball within reach joins (and
-    // reaches further); a few still balls are not worth the search (each saves little in a substep).
-    restJoined.resize(count);
+    // From every ball that is not at rest, every still ball within reach may move too (and reaches further);
+    // a few still balls are not worth the search (each saves little in a substep).
+    mayMove.resize(count);
     restQueue.clear();
     for (uint32_t k = 0; k < count; ++k) {
         const BallState& b = run[k];
         const bool still = b.activation == ISLAND_SLEEPING && b.v.SqrMagnitude() == 0.0f && b.w.SqrMagnitude() == 0.0f;
-        restJoined[k] = !still;
+        mayMove[k] = !still;
         if (!still) restQueue.push_back(k);
     }
     const size_t left = count - restQueue.size();
-    if (left < kFewestResting) restJoined.assign(count, 1);
-    else GrowReach<false>(restQueue, restJoined, left, kBreak + kRestMargin + travel);
-    anyResting = false;
-    for (uint32_t k = 0; k < count; ++k) anyResting = anyResting || !restJoined[k];
-    resting.assign(count, 0);
-    if (!anyResting) {
-        notResting.resize(count);
-        for (uint32_t k = 0; k < count; ++k) notResting[k] = k;
-        restEntries.clear();
-        return;
-    }
-    for (uint32_t k = 0; k < count; ++k) resting[k] = !restJoined[k];
+    anyResting =
+        left >= kFewestResting && GrowReach<false>(restQueue, mayMove, left, kBreak + kRestMargin + travel) > 0;
     notResting.clear();
     restEntries.clear();
     for (uint32_t k = 0; k < count; ++k) {
-        if (!resting[k]) {
+        if (!anyResting || mayMove[k]) {
             notResting.push_back(k);
             continue;
         }
@@ -1815,20 +1804,17 @@ void PhysicsWorld::Impl::FindResting(float travel) {
         });
         near.changed = true; // recorded afresh once it moves again
         for (const std::vector<Found>* list : {&near.touches, &near.pairTouches})
-            for (const Found& f : *list)
-                restEntries.push_back({f.key,
-                                       {f.point, f.relativeVelocity, bodies[f.key.bodyA].generation,
-                                        bodies[f.key.bodyB].generation, -1, f.trigger}});
+            for (const Found& f : *list) restEntries.push_back({f.key, TouchOf(f)});
     }
 }
 
 // From the balls of `queue`, every ball not yet `joined` (by slot) within reach of one of them joins the queue
-// and reaches further; `left` counts the balls not joined. Between balls a and b the reach is 2 (ra + rb) +
-// margin: twice their touching distance, for the moves of the corrections besides their travel (in the
-// margin). With Colliding, only balls that collide with the queued one join.
+// and reaches further; `left` counts the balls not joined, and how many are left is returned. Between balls a
+// and b the reach is 2 (ra + rb) + margin: twice their touching distance, for the moves of the corrections
+// besides their travel (in the margin). With Colliding, only balls that collide with the queued one join.
 template <bool Colliding>
-void PhysicsWorld::Impl::GrowReach(std::vector<uint32_t>& queue, std::vector<uint8_t>& joined, size_t left,
-                                   float margin) const {
+size_t PhysicsWorld::Impl::GrowReach(std::vector<uint32_t>& queue, std::vector<uint8_t>& joined, size_t left,
+                                     float margin) const {
     const uint32_t count = static_cast<uint32_t>(run.size());
     for (size_t q = 0; q < queue.size() && left > 0; ++q) {
         const BallState& a = run[queue[q]];
@@ -1843,6 +1829,7 @@ void PhysicsWorld::Impl::GrowReach(std::vector<uint32_t>& queue, std::vector<uin
             --left;
         }
     }
+    return left;
 }
 
 // Splits the balls in two runs of substeps when that saves enough: the balls that need the most substeps
@@ -1867,7 +1854,7 @@ bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
         planNeed[k] = NeededSubsteps(b, dt);
         saved += most - planNeed[k];
         // Kinetic energy over half the mass: linear and spin (a solid sphere's inertia 2/5 m r^2).
-        const float e = b.mass * (b.v.SqrMagnitude() + 0.4f * b.radius * b.radius * b.w.SqrMagnitude());
+        const float e = TwiceKineticEnergy(b);
         energy += e;
         if (planNeed[k] < most) others += e;
     }
@@ -1894,7 +1881,9 @@ bool PhysicsWorld::Impl::PlanRuns(float dt, float rate) {
     runs[0].resize(count);
     runs[1].resize(count);
     uint32_t* next[2] = {runs[0].data(), runs[1].data()};
-    for (uint32_t k = 0; k < count; ++k) *next[planFast[k]]++ = k;
+    // Balls set aside at rest are in neither run (none of them is within reach of the fast one).
+    for (uint32_t k = 0; k < count; ++k)
+        if (!anyResting || mayMove[k]) *next[planFast[k]]++ = k;
     runs[0].resize(static_cast<size_t>(next[0] - runs[0].data()));
     runs[1].resize(static_cast<size_t>(next[1] - runs[1].data()));
     return true;

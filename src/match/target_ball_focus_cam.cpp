@@ -341,7 +341,7 @@ void TargetBallFocusCam::LateUpdate() {
 void TargetBallFocusCam::CheckTargetBallForPockets() {
     const V2MatchView* gm = mGameManager.Get();
     const V2AimHelper* aim = Aim();
-    const bool carom = gm && (gm->TheGameType() == GameType::Carom || gm->TheGameType() == GameType::ThreeCushion);
+    const bool carom = gm && gm->PocketlessGameType();
     const Rigidbody* body = aim ? aim->TargetBallRigidBody.Get() : nullptr;
     if (aim && body && !carom) {
         const float m = gm->RenderScaleMultiplier();

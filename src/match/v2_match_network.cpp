@@ -343,8 +343,8 @@ void V2MatchNetwork::GetMatchScoreOffer(int score) {
 void V2MatchNetwork::GetMatchScoreOfferResponse(bool accepted) {
     IngameUIBase* ui = mView.UI();
     const int score = ui ? ui->GetMatchScoreOfferResponse(accepted) : 0;
-    const bool carom = mView.TheGameType() == GameType::Carom || mView.TheGameType() == GameType::ThreeCushion;
-    if (accepted && carom && score > 0 && mParts.GamePlayerManager) mParts.GamePlayerManager->SetMatchScore(score);
+    if (accepted && mView.PocketlessGameType() && score > 0 && mParts.GamePlayerManager)
+        mParts.GamePlayerManager->SetMatchScore(score);
 }
 
 void V2MatchNetwork::OutOfChargeItems(const QuendraNetwork::ItemIdData& items) {

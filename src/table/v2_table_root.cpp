@@ -40,8 +40,7 @@ void V2TableRoot::InitializeTable() {
         if (V2CueBall* cue = b->GetComponent<V2CueBall>()) cue->InitReferences(gm);
         if (V2CaromBall* carom = b->GetComponent<V2CaromBall>()) carom->InitReferences(gm);
     }
-    if (gm->TheGameType() != QuendraService::GameType::Carom &&
-        gm->TheGameType() != QuendraService::GameType::ThreeCushion) {
+    if (!gm->PocketlessGameType()) {
         auto* hover = GetGameObject()->GetComponent<BallPointerHover>();
         if (!hover) hover = GetGameObject()->AddComponent<BallPointerHover>();
         hover->Balls = Balls;

@@ -124,9 +124,7 @@ void CaromMatchPanel::SetEndScore(int score) {
     }
     if (!anyAbove) ShowButton(UpdateEndScoreButton, false);
     V2MatchView* gm = mHub ? mHub->GameManager.Get() : nullptr;
-    const bool carom = gm && (gm->TheGameType() == QuendraService::GameType::Carom ||
-                              gm->TheGameType() == QuendraService::GameType::ThreeCushion);
-    if (carom && gm->Players()) gm->Players()->SetMatchScore(score);
+    if (gm && gm->PocketlessGameType() && gm->Players()) gm->Players()->SetMatchScore(score);
 }
 
 void CaromMatchPanel::OnUpdateEndScoreClicked() {
